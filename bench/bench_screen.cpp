@@ -2,7 +2,9 @@
 // marks, cursor steps) through the Game on the screen canvas, at scale 1 and at scale 2. Each
 // row reports the time per move, the bytes the canvas keeps after 300 and after 3,000 moves,
 // and the time the canvas then takes to show the screen at a new scale (1.25 times the row's),
-// then back at the row's scale and again at the new one.
+// then back at the row's scale and again at the new one. As the window does, the canvas is told
+// the largest scale its screen allows (here the new scale), and has that memory made ready; the
+// rows named ready:0 tell it nothing, and their first change meets fresh memory.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -37,8 +39,10 @@ double secondsSince(Clock::time_point start) {
 
 void BM_MovesOnScreen(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
+  const bool ready = state.range(1) != 0;
   for (auto _ : state) {
     ScreenCanvas canvas;
+    if (ready) canvas.setLargestScale(scale * 1.25);
     canvas.setScale(scale);
     testing::ScriptedPlatform platform;
     testing::TextMenuBuilder menu;
@@ -56,8 +60,8 @@ void BM_MovesOnScreen(benchmark::State& state) {
     }
     state.counters["kept_3000_KiB"] = canvas.bytesKept() / 1024.0;
     state.counters["move_us"] = played / movesPlayed * 1e6;
-    // The first change meets memory the images never had; back and up again, the memory is
-    // the images' own and the time is the drawing's.
+    // The first change grows into memory the images never had (made ready, or fresh); back and
+    // up again, the memory is the images' own and the time is the drawing's.
     const auto timedRescale = [&canvas](double to) {
       const Clock::time_point start = Clock::now();
       canvas.setScale(to);
@@ -70,9 +74,10 @@ void BM_MovesOnScreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MovesOnScreen)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"scale", "ready"})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({2, 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -89,6 +90,13 @@ void CanvasWidget::followSize() {
   if (width() == canvasWidth && height() == canvasHeight) origin_ = QPointF(0, 0);
   const bool changed = scale != scale_;
   scale_ = scale;
+  // The most the window can grow to: its screen's free area, the canvas fitted into it.
+  if (const QScreen* s = screen()) {
+    const QSize room = s->availableGeometry().size();
+    canvas_.setLargestScale(
+        std::min(room.width() / double(canvasWidth), room.height() / double(canvasHeight)) *
+        devicePixelRatioF());
+  }
   // Drawn anew at the device pixels it is shown at, from full size up; below it the full-size
   // drawing is shrunk smoothly (drawn smaller, a one-pixel line would fall between pixels).
   canvas_.setScale(std::max(1.0, scale * devicePixelRatioF()));

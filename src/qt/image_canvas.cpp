@@ -80,6 +80,13 @@ class ImagePixels : public CapturedPixels {
   QImage image;
 };
 
+// The bytes of an RGB32 image of a width x height canvas at `scale`, none below scale 1.
+size_t imageBytes(int width, int height, double scale) {
+  if (scale < 1.0) return 0;
+  return static_cast<size_t>(std::ceil(width * scale)) * 4 *
+         static_cast<size_t>(std::ceil(height * scale));
+}
+
 }  // namespace
 
 QFont styleFont(FontStyle style, bool largeFonts) {
@@ -98,8 +105,10 @@ ImageCanvas::ImageCanvas() : ImageCanvas(canvasWidth, canvasHeight) {}
 ImageCanvas::ImageCanvas(int width, int height) : ImageCanvas(width, height, 1.0) {}
 
 ImageCanvas::ImageCanvas(int width, int height, double scale)
-    : image_(static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale)),
-             QImage::Format_RGB32),
+    : image_(static_cast<int>(std::ceil(width * scale)),
+             static_cast<int>(std::ceil(height * scale)), QImage::Format_RGB32),
+      width_(width),
+      height_(height),
       scale_(scale),
       wholeScale_(wholeScaleOf(scale)),
       lineColor_(rgbOf(colorBlack)),
@@ -107,8 +116,11 @@ ImageCanvas::ImageCanvas(int width, int height, double scale)
   image_.fill(rgbOf(colorWindow));
 }
 
-ImageCanvas::ImageCanvas(int width, int height, double scale, ImageCanvas* previous)
-    : scale_(scale),
+ImageCanvas::ImageCanvas(int width, int height, double scale, ImageCanvas* previous,
+                         double readyScale)
+    : width_(width),
+      height_(height),
+      scale_(scale),
       wholeScale_(wholeScaleOf(scale)),
       lineColor_(rgbOf(colorBlack)),
       fillColor_(rgbOf(colorWhite)) {
@@ -122,7 +134,8 @@ ImageCanvas::ImageCanvas(int width, int height, double scale, ImageCanvas* previ
     previous->block_ = nullptr;
   }
   image_ = PixelBlock::makeImage(static_cast<int>(std::ceil(width * scale)),
-                                 static_cast<int>(std::ceil(height * scale)), before, block_);
+                                 static_cast<int>(std::ceil(height * scale)), before, block_,
+                                 imageBytes(width, height, readyScale));
   // The window's colour goes in before anything else does, unless the first drawing covers
   // the whole image (as a picture drawn from scratch does).
   unfilled_ = true;
@@ -133,6 +146,10 @@ void ImageCanvas::fillUnfilled() const {
   unfilled_ = false;
   // The pixels are as if filled when the canvas was made.
   const_cast<QImage&>(image_).fill(rgbOf(colorWindow));
+}
+
+void ImageCanvas::makeReadyFor(double scale) {
+  if (block_ != nullptr) block_->makeReady(imageBytes(width_, height_, scale));
 }
 
 size_t ImageCanvas::bytesKept() const {

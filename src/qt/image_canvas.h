@@ -39,14 +39,19 @@ class ImageCanvas : public Canvas {
   // resolution. The image is then the device pixels; at scale 1 it is the canvas itself.
   ImageCanvas(int width, int height, double scale);
   // The same, its pixels in memory handed on from `previous` (the canvas it replaces) where
-  // that can be done, and kept for the canvas that replaces this one.
-  ImageCanvas(int width, int height, double scale, ImageCanvas* previous);
+  // that can be done, and kept for the canvas that replaces this one. Memory for the canvas at
+  // up to `readyScale` is made ready beforehand (see makeReadyFor).
+  ImageCanvas(int width, int height, double scale, ImageCanvas* previous, double readyScale = 0);
   ~ImageCanvas() override;
   ImageCanvas(const ImageCanvas&) = delete;
   ImageCanvas& operator=(const ImageCanvas&) = delete;
   double scale() const { return scale_; }
   // The bytes the canvas holds for its pixels.
   size_t bytesKept() const;
+  // Has the memory a canvas replacing this one at up to `scale` will take faulted in on a
+  // worker thread, so that growing to that scale does not wait for fresh pages. Only a canvas
+  // made to hand its memory on does so.
+  void makeReadyFor(double scale);
 
   // The pixels drawn so far; texts are drawn by a painter kept open between them, which ends
   // here, before anyone reads or copies the image.
@@ -98,6 +103,7 @@ class ImageCanvas : public Canvas {
 
   QImage image_;
   QRect clip_;  // in canvas pixels; none while null
+  int width_ = 0, height_ = 0;  // in canvas pixels
   double scale_ = 1.0;
   int wholeScale_ = 0;  // the scale when it is whole, 0 otherwise
   QRgb lineColor_;

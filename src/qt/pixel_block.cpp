@@ -1,5 +1,6 @@
-// The block is an anonymous mapping: address space for four times the first image, opened for
-// writing as far as the images reach, and unmapped when its last image goes.
+// The block is an anonymous mapping: address space for four times the first image (or what is
+// to be made ready, if more), opened for writing as far as the images or the readied part
+// reach, and unmapped when its last image goes.
 #include "qt/pixel_block.h"
 
 #include <sys/mman.h>
@@ -19,6 +20,11 @@ size_t pageRounded(size_t bytes) {
 
 }  // namespace
 
+PixelBlock::~PixelBlock() {
+  if (readying_.joinable()) readying_.join();
+  munmap(data_, reserved_);
+}
+
 bool PixelBlock::grow(size_t bytes) {
   const size_t pages = pageRounded(bytes);
   if (pages > committed_) {
@@ -30,14 +36,32 @@ bool PixelBlock::grow(size_t bytes) {
   return true;
 }
 
+void PixelBlock::makeReady(size_t bytes) {
+  bytes = std::min(bytes, reserved_);
+  const size_t from = pageRounded(ready_), pages = pageRounded(bytes);
+  if (bytes <= ready_) return;
+  if (pages > committed_) {
+    if (mprotect(data_, pages, PROT_READ | PROT_WRITE) != 0) return;
+    committed_ = pages;
+  }
+  ready_ = bytes;
+  if (pages <= from) return;
+  // Faulting in for writing leaves a page's bytes as they are, so the drawing thread may go on
+  // writing into the part being readied; pages it touched already are passed over.
+  if (readying_.joinable()) readying_.join();
+  readying_ = std::thread([start = data_ + from, length = pages - from] {
+    madvise(start, length, MADV_POPULATE_WRITE);
+  });
+}
+
 void PixelBlock::release(void* block) {
   auto* b = static_cast<PixelBlock*>(block);
   if (b->keep_) return;
-  munmap(b->data_, b->reserved_);
   delete b;
 }
 
-QImage PixelBlock::makeImage(int width, int height, QImage& previous, PixelBlock*& block) {
+QImage PixelBlock::makeImage(int width, int height, QImage& previous, PixelBlock*& block,
+                             size_t readyBytes) {
   const qsizetype stride = static_cast<qsizetype>(width) * 4;
   const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(std::max(height, 0));
   PixelBlock* b = nullptr;
@@ -53,7 +77,7 @@ QImage PixelBlock::makeImage(int width, int height, QImage& previous, PixelBlock
     }
   }
   if (b == nullptr) {
-    const size_t reserved = pageRounded(std::max<size_t>(bytes, 1) * 4);
+    const size_t reserved = pageRounded(std::max({bytes * 4, readyBytes, size_t{1}}));
     void* data = mmap(nullptr, reserved, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                       -1, 0);
     if (data == MAP_FAILED) {
@@ -71,6 +95,7 @@ QImage PixelBlock::makeImage(int width, int height, QImage& previous, PixelBlock
     }
   }
   block = b;
+  b->makeReady(readyBytes);
   return QImage(b->data_, width, height, stride, QImage::Format_RGB32, &PixelBlock::release, b);
 }
 

@@ -50,6 +50,12 @@ void ScreenCanvas::applyState(ImageCanvas& canvas) const {
   if (stateSet_[TextFont]) canvas.setTextFont(font_);
 }
 
+void ScreenCanvas::setLargestScale(double scale) {
+  if (scale == largestScale_) return;
+  largestScale_ = scale;
+  if (shown_) shown_->makeReadyFor(scale);
+}
+
 void ScreenCanvas::setScale(double scale) {
   if (scale <= 0 || scale == scale_ || drawingPicture_) return;
   scale_ = scale;
@@ -58,7 +64,8 @@ void ScreenCanvas::setScale(double scale) {
     shown_.reset();
   } else {
     // The new image takes over the memory of the one it replaces.
-    shown_ = std::make_unique<ImageCanvas>(canvasWidth, canvasHeight, scale, shown_.get());
+    shown_ = std::make_unique<ImageCanvas>(canvasWidth, canvasHeight, scale, shown_.get(),
+                                           largestScale_);
     shown_->setLargeFonts(reference_.largeFonts());
     if (picture_) {
       applyState(*shown_);

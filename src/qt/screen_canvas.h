@@ -25,10 +25,15 @@ class ScreenCanvas : public Canvas {
   // Device pixels per canvas pixel. A change above 1 makes a new shown image and has the
   // picture drawn on it; at 1 the reference is what is shown.
   void setScale(double scale);
+  // The largest scale the canvas may come to be shown at (the window as large as its screen
+  // allows). The memory an image at that scale takes is faulted in beforehand, away from the
+  // drawing, so that growing the window does not wait for fresh pages.
+  void setLargestScale(double scale);
+  double largestScale() const { return largestScale_; }
   // What draws the whole screen from scratch on this canvas (the game's picture), set before
   // the scale first changes.
   void setPictureSource(std::function<void()> drawPicture) { picture_ = std::move(drawPicture); }
-  // The bytes the canvas holds: its images.
+  // The bytes the canvas holds: its images, and the memory made ready for a larger one.
   size_t bytesKept() const;
 
   void setLargeFonts(bool on);
@@ -60,6 +65,7 @@ class ScreenCanvas : public Canvas {
   ImageCanvas reference_;
   std::unique_ptr<ImageCanvas> shown_;  // none at scale 1
   double scale_ = 1.0;
+  double largestScale_ = 0;
   int generation_ = 0;           // counts the shown images; a capture belongs to one of them
   bool drawingPicture_ = false;  // the picture is being drawn for a new scale
   std::function<void()> picture_;

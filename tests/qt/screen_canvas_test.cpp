@@ -205,6 +205,46 @@ class ScreenCanvasTest : public QObject {
     QCOMPARE(screen.bytesKept(), size_t(drawnAt(1.0).sizeInBytes()) + largest);
   }
 
+  // Memory made ready for the largest scale the window can come to is held from the start, and
+  // the images that grow into it, and past it once more is made ready, show the same pixels as
+  // drawing at their scale from the start; drawing goes on while the memory is being readied.
+  void memoryMadeReadyServesTheImagesThatGrowIntoIt() {
+    const auto picture = [](Canvas& c) {
+      c.setLineWidth(1);
+      c.setLineColor(12);
+      c.setFillColor(12);
+      c.filledBox(0, 0, canvasWidth - 1, canvasHeight - 1);
+      Fanout out({&c});
+      drawALot(out, 800);
+    };
+    const auto drawnAt = [&](double scale) {
+      ImageCanvas fresh(canvasWidth, canvasHeight, scale);
+      picture(fresh);
+      return fresh.image();
+    };
+    const size_t atOne = static_cast<size_t>(drawnAt(1.0).sizeInBytes());
+    ScreenCanvas screen;
+    screen.setPictureSource([&] { picture(screen); });
+    screen.setLargestScale(2.5);
+    screen.setScale(2.0);
+    picture(screen);
+    QCOMPARE(screen.shownImage(), drawnAt(2.0));
+    QCOMPARE(screen.bytesKept(), atOne + size_t(drawnAt(2.5).sizeInBytes()));
+    screen.setScale(2.5);
+    QCOMPARE(screen.shownImage(), drawnAt(2.5));
+    QCOMPARE(screen.image(), drawnAt(1.0));
+    // The window moved to a larger screen.
+    screen.setLargestScale(3.0);
+    QCOMPARE(screen.bytesKept(), atOne + size_t(drawnAt(3.0).sizeInBytes()));
+    for (double scale : {3.0, 1.5, 2.8}) {
+      screen.setScale(scale);
+      QCOMPARE(screen.shownImage(), drawnAt(scale));
+    }
+    // Back at scale 1 nothing but the canvas itself is held.
+    screen.setScale(1.0);
+    QCOMPARE(screen.bytesKept(), atOne);
+  }
+
   // A picture drawn for a new scale equals the same drawing at that scale from the start, also
   // where the image ends in part of a canvas pixel, with boxes past the canvas's edges, clipped
   // boxes and texts, squeezed texts and pixels taken and put back.

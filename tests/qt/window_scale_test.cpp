@@ -1,10 +1,14 @@
 // The window at any size, offscreen: the canvas is shown at the largest scale that fits, its
 // proportions kept; a click at the scaled place of a cell lands on that cell; at scale 2 a
 // grid line is a sharp two-pixel line; the clock label follows; on a 1366 x 768 screen the
-// window opens scaled down so that the whole canvas shows.
+// window opens scaled down so that the whole canvas shows; the canvas holds the memory for the
+// largest window its screen allows.
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "support/play_window.h"
 #include "ui/field_layout.h"
@@ -136,6 +140,23 @@ class WindowScaleTest : public QObject {
     showAt(2.0);
     QCOMPARE(play_.canvas().canvas().shownImage(), played);
     QCOMPARE(play_.image(), reference);
+  }
+
+  // The canvas holds the memory for the window as large as its screen lets it grow, from the
+  // first scale above 1 on.
+  void theCanvasHoldsMemoryForTheLargestWindowTheScreenAllows() {
+    const QSize room = play_.window().screen()->availableGeometry().size();
+    const double largest =
+        std::min(room.width() / double(canvasWidth), room.height() / double(canvasHeight));
+    ScreenCanvas& screen = play_.canvas().canvas();
+    QCOMPARE(screen.largestScale(), largest);
+    QVERIFY(largest > 1.2);
+    showAt(1.2);
+    const auto bytesAt = [](double scale) {
+      return static_cast<size_t>(std::ceil(canvasWidth * scale)) * 4 *
+             static_cast<size_t>(std::ceil(canvasHeight * scale));
+    };
+    QCOMPARE(screen.bytesKept(), bytesAt(1.0) + bytesAt(largest));
   }
 
   void aSmallScreenGetsTheWholeCanvasScaledDown() {
