@@ -121,11 +121,13 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   }
   // The window colour around the canvas, the canvas at its scale: its device pixels one to one.
   p.fillRect(rect(), paletteColor(colorWindow));
-  QImage shown = canvas_.shownImage();
-  shown.setDevicePixelRatio(canvas_.scale() / scale_);
+  // The image is drawn over the canvas's rectangle in the widget rather than given a device
+  // pixel ratio: setting one on the shared image would copy all of it on every paint.
+  const QImage& shown = canvas_.shownImage();
+  const QRectF target(origin_, QSizeF(shown.size()) * (scale_ / canvas_.scale()));
   p.setRenderHint(QPainter::SmoothPixmapTransform,
                   canvas_.scale() != scale_ * devicePixelRatioF());
-  p.drawImage(origin_, shown);
+  p.drawImage(target, shown, QRectF(shown.rect()));
 }
 
 QPoint CanvasWidget::canvasPoint(const QPointF& w) const {

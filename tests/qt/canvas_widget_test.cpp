@@ -1,6 +1,7 @@
 // The canvas widget repaints what is drawn on its canvas: a few drawings are repainted where
 // they lie and nowhere else; a picture drawn in hundreds of small pieces reaches the next paint
-// event as a few rectangles, and the window shows the canvas pixel for pixel either way.
+// event as a few rectangles, and the window shows the canvas pixel for pixel either way, at
+// two device pixels to the pixel too.
 #include <QPaintEvent>
 #include <QScreen>
 #include <QtTest>
@@ -81,6 +82,30 @@ class CanvasWidgetTest : public QObject {
         widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), widget.image().size());
     QVERIFY(shown == widget.image().convertToFormat(QImage::Format_RGB32));
+  }
+
+  // On a screen of two device pixels to the pixel the canvas is drawn at twice its size, and
+  // the window shows that drawing pixel for pixel, with and without a margin around it. Run on
+  // such a screen only (the test's second run).
+  void atTwoDevicePixelsTheWindowShowsTheDrawingAsItIs() {
+    CanvasWidget widget;
+    if (widget.screen()->devicePixelRatio() != 2.0) QSKIP("needs a screen of device pixel ratio 2");
+    for (const QSize size :
+         {QSize(canvasWidth, canvasHeight), QSize(canvasWidth + 60, canvasHeight)}) {
+      widget.resize(size);
+      widget.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&widget));
+      QTRY_COMPARE(widget.canvas().scale(), 2.0);
+      drawScatteredBoxes(widget.canvas(), 7, 5);
+      widget.repaint();
+      const QImage& drawn = widget.canvas().shownImage();
+      QCOMPARE(drawn.size(), QSize(2 * canvasWidth, 2 * canvasHeight));
+      QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      shown.setDevicePixelRatio(1.0);  // compared as device pixels
+      const QPoint corner = (widget.shownRect().topLeft() * 2).toPoint();
+      QCOMPARE(shown.copy(QRect(corner, drawn.size())),
+               drawn.convertToFormat(QImage::Format_RGB32));
+    }
   }
 };
 
