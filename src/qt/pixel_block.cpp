@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 
 namespace tessarix {
 
@@ -49,9 +50,13 @@ void PixelBlock::makeReady(size_t bytes) {
   // Faulting in for writing leaves a page's bytes as they are, so the drawing thread may go on
   // writing into the part being readied; pages it touched already are passed over.
   if (readying_.joinable()) readying_.join();
-  readying_ = std::thread([start = data_ + from, length = pages - from] {
-    madvise(start, length, MADV_POPULATE_WRITE);
-  });
+  try {
+    readying_ = std::thread([start = data_ + from, length = pages - from] {
+      madvise(start, length, MADV_POPULATE_WRITE);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the pages fault in where they are first drawn, as without readying.
+  }
 }
 
 void PixelBlock::release(void* block) {
