@@ -80,11 +80,16 @@ class ImagePixels : public CapturedPixels {
   QImage image;
 };
 
+// The device pixels of a width x height canvas at `scale`: every pixel it reaches into.
+QSize scaledSize(int width, int height, double scale) {
+  return {static_cast<int>(std::ceil(width * scale)), static_cast<int>(std::ceil(height * scale))};
+}
+
 // The bytes of an RGB32 image of a width x height canvas at `scale`, none below scale 1.
 size_t imageBytes(int width, int height, double scale) {
   if (scale < 1.0) return 0;
-  return static_cast<size_t>(std::ceil(width * scale)) * 4 *
-         static_cast<size_t>(std::ceil(height * scale));
+  const QSize size = scaledSize(width, height, scale);
+  return static_cast<size_t>(size.width()) * 4 * static_cast<size_t>(size.height());
 }
 
 }  // namespace
@@ -105,8 +110,7 @@ ImageCanvas::ImageCanvas() : ImageCanvas(canvasWidth, canvasHeight) {}
 ImageCanvas::ImageCanvas(int width, int height) : ImageCanvas(width, height, 1.0) {}
 
 ImageCanvas::ImageCanvas(int width, int height, double scale)
-    : image_(static_cast<int>(std::ceil(width * scale)),
-             static_cast<int>(std::ceil(height * scale)), QImage::Format_RGB32),
+    : image_(scaledSize(width, height, scale), QImage::Format_RGB32),
       width_(width),
       height_(height),
       scale_(scale),
@@ -133,8 +137,8 @@ ImageCanvas::ImageCanvas(int width, int height, double scale, ImageCanvas* previ
     block_ = previous->block_;
     previous->block_ = nullptr;
   }
-  image_ = PixelBlock::makeImage(static_cast<int>(std::ceil(width * scale)),
-                                 static_cast<int>(std::ceil(height * scale)), before, block_,
+  const QSize size = scaledSize(width, height, scale);
+  image_ = PixelBlock::makeImage(size.width(), size.height(), before, block_,
                                  imageBytes(width, height, readyScale));
   // The window's colour goes in before anything else does, unless the first drawing covers
   // the whole image (as a picture drawn from scratch does).

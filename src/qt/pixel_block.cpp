@@ -39,8 +39,8 @@ bool PixelBlock::grow(size_t bytes) {
 
 void PixelBlock::makeReady(size_t bytes) {
   bytes = std::min(bytes, reserved_);
-  const size_t from = pageRounded(ready_), pages = pageRounded(bytes);
   if (bytes <= ready_) return;
+  const size_t from = pageRounded(ready_), pages = pageRounded(bytes);
   if (pages > committed_) {
     if (mprotect(data_, pages, PROT_READ | PROT_WRITE) != 0) return;
     committed_ = pages;
