@@ -28,9 +28,9 @@
 #include "ui/canvas.h"
 #include "ui/cell_frame.h"
 #include "ui/cell_hit.h"
+#include "ui/culling_canvas.h"
 #include "ui/field_layout.h"
 #include "ui/screen_look.h"
-#include "ui/state_keeping_canvas.h"
 
 namespace tessarix {
 
@@ -294,7 +294,7 @@ class Game : private EntryListener, private InputTarget {
   // A topic of the help bundle; the message when it cannot be shown.
   void showHelpTopic(const std::string& topic);
 
-  StateKeepingCanvas canvas_;
+  CullingCanvas canvas_;
   // The front end, the screen refreshed before every dialog (refresh).
   RefreshingPlatform platform_;
   GameState state_;
@@ -367,8 +367,7 @@ class Game : private EntryListener, private InputTarget {
   void hideBar();
   // The look's frames, pause and keypad as the play interface stands.
   void lookAtInterface();
-  // The picture of the look on the canvas, or with `region` the part of it in that box; the
-  // canvas's drawing state stays as it was.
+  // The picture of the look on the canvas, or with `region` the part of it in that box.
   void paint(const CellBox* region);
   ScreenLook look_;
   // The look the canvas holds (nothing: the canvas holds nothing of it yet).

@@ -26,12 +26,6 @@ void Game::drawPicture() {
   painted_ = look_;
 }
 
-void Game::paint(const CellBox* region) {
-  const StateKeepingCanvas::State kept = canvas_.state();
-  if (region != nullptr) canvas_.setClip(region->left, region->top, region->right, region->bottom);
-  paintScreen(canvas_, look_, region);
-  if (region != nullptr) canvas_.clearClip();
-  canvas_.setState(kept);
-}
+void Game::paint(const CellBox* region) { paintScreen(canvas_, look_, region); }
 
 }  // namespace tessarix

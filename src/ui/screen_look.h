@@ -79,7 +79,7 @@ struct ScreenLook {
 inline constexpr int screenRight = 1279, screenBottom = 945;
 
 // The whole picture of the look, or with `region` the part of it in that box (both corners
-// included; the caller clips the canvas to it).
+// included; the canvas is clipped to it meanwhile).
 void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region);
 
 // The boxes where the picture of `now` may differ from that of `before`: what a refresh paints

@@ -40,6 +40,7 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
     return b.right + 2 >= region->left && b.left - 2 <= region->right &&
            b.bottom + 2 >= region->top && b.top - 2 <= region->bottom;
   };
+  if (region != nullptr) canvas.setClip(region->left, region->top, region->right, region->bottom);
   // The window's colour everywhere (in the region).
   canvas.setLineWidth(1);
   canvas.setLineColor(colorWindow);
@@ -145,6 +146,7 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
   if (look.keypad)
     drawKeypad(canvas, look.keypad->left, look.keypad->top, look.keypad->value,
                look.keypad->digitMode);
+  if (region != nullptr) canvas.clearClip();
 }
 
 }  // namespace tessarix

@@ -1,7 +1,6 @@
-// A canvas that hands every operation on to another and remembers the drawing state last set on
-// it (colours, line width, text background, font), so that a part of the picture drawn in the
-// middle of other drawing can leave the state as it found it. While a clip is set, the lines and
-// boxes that lie wholly outside it go no further: a part of the picture is mostly outside.
+// A canvas that hands every operation on to another. While a clip is set, the lines and boxes
+// that lie wholly outside it go no further: a part of the picture drawn again in a small box is
+// mostly outside it.
 #pragma once
 
 #include <algorithm>
@@ -13,38 +12,15 @@
 
 namespace tessarix {
 
-class StateKeepingCanvas : public Canvas {
+class CullingCanvas : public Canvas {
  public:
-  // The drawing state as last set through this canvas; what was never set is unknown.
-  struct State {
-    int lineColor = -1, fillColor = -1, lineWidth = -1;
-    int transparentText = -1;  // -1 unknown, else 0 or 1
-    int font = -1;
-  };
+  explicit CullingCanvas(Canvas& target) : target_(target) {}
 
-  explicit StateKeepingCanvas(Canvas& target) : target_(target) {}
-
-  State state() const { return state_; }
-  // The state set again as it was (what was unknown then stays as it is now).
-  void setState(const State& s) {
-    if (s.lineColor >= 0) setLineColor(s.lineColor);
-    if (s.fillColor >= 0) setFillColor(s.fillColor);
-    if (s.lineWidth >= 0) setLineWidth(s.lineWidth);
-    if (s.transparentText >= 0) setTransparentText(s.transparentText != 0);
-    if (s.font >= 0) setTextFont(static_cast<FontStyle>(s.font));
-  }
-
-  void setLineColor(int i) override { target_.setLineColor(state_.lineColor = i); }
-  void setFillColor(int i) override { target_.setFillColor(state_.fillColor = i); }
-  void setLineWidth(int w) override { target_.setLineWidth(state_.lineWidth = w); }
-  void setTransparentText(bool t) override {
-    state_.transparentText = t ? 1 : 0;
-    target_.setTransparentText(t);
-  }
-  void setTextFont(FontStyle f) override {
-    state_.font = static_cast<int>(f);
-    target_.setTextFont(f);
-  }
+  void setLineColor(int i) override { target_.setLineColor(i); }
+  void setFillColor(int i) override { target_.setFillColor(i); }
+  void setLineWidth(int w) override { target_.setLineWidth(lineWidth_ = w); }
+  void setTransparentText(bool t) override { target_.setTransparentText(t); }
+  void setTextFont(FontStyle f) override { target_.setTextFont(f); }
   void line(int x1, int y1, int x2, int y2) override {
     if (!outsideClip(x1, y1, x2, y2)) target_.line(x1, y1, x2, y2);
   }
@@ -78,13 +54,13 @@ class StateKeepingCanvas : public Canvas {
   // its coordinates (an unknown width is taken as wide).
   bool outsideClip(int x1, int y1, int x2, int y2) const {
     if (!clipped_) return false;
-    const int w = state_.lineWidth > 0 ? state_.lineWidth : 16;
+    const int w = lineWidth_ > 0 ? lineWidth_ : 16;
     return std::max(x1, x2) < clip_[0] || std::min(x1, x2) - (w - 1) > clip_[2] ||
            std::max(y1, y2) < clip_[1] || std::min(y1, y2) - (w - 1) > clip_[3];
   }
 
   Canvas& target_;
-  State state_;
+  int lineWidth_ = -1;  // as last set; unknown before
   bool clipped_ = false;
   std::array<int, 4> clip_{};  // left, top, right, bottom
 };
