@@ -61,12 +61,13 @@ deb:
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 900 -j$$(nproc)
 
-# Each benchmark program prints its report and keeps it as JSON beside itself; the ratios of the
-# literal and fast pairs are read from those files.
+# Each benchmark program prints its report and keeps it as JSON beside itself (an absolute path:
+# some benchmarks work inside a game directory of their own); the ratios of the literal and fast
+# pairs are read from those files.
 bench: build
 	@set -e; for b in $(BENCHMARKS); do \
-	  ./$(BUILD)/bench/$$b --benchmark_out=$(BUILD)/bench/$$b.json --benchmark_out_format=json \
-	    $(BENCH_FLAGS); \
+	  ./$(BUILD)/bench/$$b --benchmark_out=$(CURDIR)/$(BUILD)/bench/$$b.json \
+	    --benchmark_out_format=json $(BENCH_FLAGS); \
 	done
 	python3 bench/ratios.py $(foreach b,$(BENCHMARKS),$(BUILD)/bench/$(b).json)
 

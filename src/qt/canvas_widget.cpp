@@ -65,15 +65,17 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
   // Drawn device pixels are repainted where they lie in the widget.
   canvas_.setDirtyListener([this](const QRect& r) {
     const double k = canvas_.scale() / scale_;  // device pixels per widget pixel
-    markForPaint(QRectF(origin_.x() + r.x() / k, origin_.y() + r.y() / k, r.width() / k,
-                        r.height() / k)
-                     .toAlignedRect()
-                     .adjusted(-1, -1, 1, 1));
+    markForPaint(
+        QRectF(origin_.x() + r.x() / k, origin_.y() + r.y() / k, r.width() / k, r.height() / k)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1));
   });
 }
 
 void CanvasWidget::markForPaint(const QRect& r) {
-  if (marked_.contains(r)) return;  // repainted anyway
+  // Only a rectangle wholly within the marked region is repainted anyway (QRegion::contains
+  // would say so of one that merely overlaps it).
+  if (QRegion(r).subtracted(marked_).isEmpty()) return;
   marked_ += r;
   if (marked_.rectCount() <= maxMarkedRects) {
     update(r);
@@ -125,8 +127,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   // pixel ratio: setting one on the shared image would copy all of it on every paint.
   const QImage& shown = canvas_.shownImage();
   const QRectF target(origin_, QSizeF(shown.size()) * (scale_ / canvas_.scale()));
-  p.setRenderHint(QPainter::SmoothPixmapTransform,
-                  canvas_.scale() != scale_ * devicePixelRatioF());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, canvas_.scale() != scale_ * devicePixelRatioF());
   p.drawImage(target, shown, QRectF(shown.rect()));
 }
 

@@ -36,18 +36,21 @@ class CanvasWidget : public QWidget {
   // A rectangle of canvas pixels in widget coordinates.
   QRect widgetRect(const QRect& canvasRect) const;
   // The part of the widget the canvas covers.
-  QRectF shownRect() const { return {origin_, QSizeF(canvasWidth * scale_, canvasHeight * scale_)}; }
+  QRectF shownRect() const {
+    return {origin_, QSizeF(canvasWidth * scale_, canvasHeight * scale_)};
+  }
   QSize sizeHint() const override { return {canvasWidth, canvasHeight}; }
   // The most rectangles the canvas marks for one paint event; more become the rectangle
   // around them.
   static constexpr int maxMarkedRects = 16;
+  // Drawn pixels wait for the next paint event.
+  bool paintPending() const { return !marked_.isEmpty(); }
 
  signals:
   // The shown scale changed (the window was resized).
   void scaleChanged(double scale);
 
  public:
-
  signals:
   void pointerMoved(int x, int y);
   // button is leftButton or rightButton.

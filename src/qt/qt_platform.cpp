@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -68,8 +69,8 @@ int QtPlatform::ask(const std::string& text, const std::vector<std::string>& but
   asked.push_back(text);
   if (answerHook) return answerHook(text, buttons, defaultButton);
   // A question asked from inside a dialog (the hall of fame's "Wirklich löschen?") sits over it.
-  QWidget* parent = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                      : window_.data();
+  QWidget* parent =
+      QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window_.data();
   QMessageBox box(boxIcon(icon), QStringLiteral("Tessarix"), QString::fromStdString(text),
                   QMessageBox::NoButton, parent);
   std::vector<QPushButton*> pushButtons;
@@ -116,7 +117,8 @@ int QtPlatform::chooseSlot(SlotPurpose purpose, int preselected) {
   QWidget* mainWindow = window_ ? window_->window() : nullptr;
   SlotDialog dialog(purpose, preselected, mainWindow);
   // The dialog's frame sits 960 and 600 pixels right of and below the main window's frame.
-  if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 960, 600));
+  if (mainWindow)
+    dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 960, 600));
   if (slotDialogHook) QTimer::singleShot(0, &dialog, [this, &dialog] { slotDialogHook(&dialog); });
   runModal(dialog);
   return dialog.chosenSlot();
@@ -131,7 +133,8 @@ int QtPlatform::showHallOfFame(const HallOfFame& tables, int level) {
       },
       mainWindow);
   // The dialog's frame sits 342 and 269 pixels right of and below the main window's frame.
-  if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 342, 269));
+  if (mainWindow)
+    dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 342, 269));
   if (fameDialogHook) QTimer::singleShot(0, &dialog, [this, &dialog] { fameDialogHook(&dialog); });
   runModal(dialog);
   return dialog.clearedLevel();
@@ -142,7 +145,8 @@ void QtPlatform::showAbout() {
   AboutDialog dialog([this](const QString& address) { openUrl(address.toStdString()); },
                      mainWindow);
   // The dialog's frame sits 400 and 218 pixels right of and below the main window's frame.
-  if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 400, 218));
+  if (mainWindow)
+    dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 400, 218));
   if (aboutDialogHook)
     QTimer::singleShot(0, &dialog, [this, &dialog] { aboutDialogHook(&dialog); });
   runModal(dialog);
@@ -202,7 +206,15 @@ void QtPlatform::setBusyCursor(bool busy) {
 }
 
 void QtPlatform::setMenuEnabled(bool enabled) {
-  if (menuBar_) menuBar_->setEnabled(enabled);
+  if (!menuBar_) return;
+  // A menu the player opened while a new game was being made closes as the game starts: open
+  // over a running game, greyed, it would take every key.
+  if (!enabled) {
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
+      if (menu->isVisible()) menu->close();
+    menuBar_->setActiveAction(nullptr);
+  }
+  menuBar_->setEnabled(enabled);
 }
 
 void QtPlatform::setMenuChecked(int id, bool checked) {
@@ -248,7 +260,8 @@ ChampionPrompt::Answer QtPlatform::askChampionName(const std::string& championNa
   QWidget* mainWindow = window_ ? window_->window() : nullptr;
   ChampionDialog dialog(QString::fromStdString(championName), mainWindow);
   // The dialog's frame sits 451 and 367 pixels right of and below the main window's frame.
-  if (mainWindow) dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 451, 367));
+  if (mainWindow)
+    dialog.move(mainWindow->frameGeometry().topLeft() + scaledOffset(mainWindow, 451, 367));
   if (championDialogHook)
     QTimer::singleShot(0, &dialog, [this, &dialog] { championDialogHook(&dialog); });
   const bool accepted = runModal(dialog) == QDialog::Accepted;

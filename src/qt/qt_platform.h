@@ -62,6 +62,8 @@ class QtPlatform : public Platform {
   int64_t nowTenths() override;
   std::string dateText() override;
   int randomInt(int n) override;
+  // The chance from here on drawn from `seed`: the same puzzles and shuffles every run (tests).
+  void seedRandom(uint32_t seed) { random_ = SeededRandom(seed); }
   void startStepTimer(int milliseconds) override;
   void runInBackground(std::function<void()> work, std::function<void()> done) override;
   // Background jobs started and not yet finished.

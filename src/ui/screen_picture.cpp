@@ -59,9 +59,12 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
   if (meets(region, statisticsPanelBox)) {
     s.options.digitMode = look.statisticsDigitMode;
     drawStatisticsPanel(canvas, s);
-    s.digitCount = look.counts;
-    s.highlightDigit = look.countsHighlight;
-    drawDigitCounts(canvas, s);
+    // A pause hides the counts with the field: they would tell which values are missing.
+    if (!look.paused) {
+      s.digitCount = look.counts;
+      s.highlightDigit = look.countsHighlight;
+      drawDigitCounts(canvas, s);
+    }
   }
   if (meets(region, statusPanelBox)) {
     drawStatusPanel(canvas);

@@ -22,6 +22,16 @@ int lastFillOf(const RecordingCanvas& canvas, int cell) {
   return -1;
 }
 
+// The digit counts stand in the statistics panel: written since its caption was drawn.
+bool countsShown(const RecordingCanvas& canvas) {
+  for (auto it = canvas.ops.rbegin(); it != canvas.ops.rend(); ++it) {
+    if (it->kind != OpKind::Text) continue;
+    if (it->text == "STATISTIK:") return false;
+    if (it->y1 == 805 && it->x1 > 109) return true;
+  }
+  return false;
+}
+
 bool everyCellCovered(const RecordingCanvas& canvas) {
   for (int i = 0; i < 1000; ++i)
     if (cellGrid(i) && cellCol(i) && cellRow(i) && lastFillOf(canvas, i) != colorLightGrey)
@@ -44,13 +54,16 @@ TEST_F(PlayTest, PStopsTheClockAndCoversTheFieldUntilPGoesOn) {
   EXPECT_TRUE(everyCellCovered(canvas));
   EXPECT_TRUE(shownAt(a).text.empty());
   EXPECT_TRUE(shownAt(clueCell()).text.empty());
+  // The digit counts go with the field: they would tell which value is missing.
+  EXPECT_FALSE(countsShown(canvas));
 
   // Ten minutes away: nothing counts, nothing acts.
   platform.now += 6000;
   game->clockTick();
   const Position before = Position::of(game->state());
-  for (const int key : std::initializer_list<int>{'5', 'N', 'F', 'C', 'T', 'K', 'O', 'A', keys::right, 13, 'Z' | keys::ctrl,
-                  'P' | keys::ctrl, 'P' | keys::alt})
+  for (const int key :
+       std::initializer_list<int>{'5', 'N', 'F', 'C', 'T', 'K', 'O', 'A', keys::right, 13,
+                                  'Z' | keys::ctrl, 'P' | keys::ctrl, 'P' | keys::alt})
     typeKey(key);
   EXPECT_TRUE(game->paused());
   EXPECT_EQ(Position::of(game->state()), before);
@@ -64,6 +77,7 @@ TEST_F(PlayTest, PStopsTheClockAndCoversTheFieldUntilPGoesOn) {
   EXPECT_EQ(game->clockText(), " 00:00:12");
   EXPECT_EQ(shownAt(a).text, std::to_string(solutionOf(a)));
   EXPECT_EQ(lastFillOf(canvas, a), colorWhite);
+  EXPECT_TRUE(countsShown(canvas));
   EXPECT_EQ(game->helpText(), "Bitte ein Feld anklicken!");
   platform.now += 100;
   game->clockTick();

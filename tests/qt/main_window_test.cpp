@@ -48,8 +48,8 @@ QAction* actionOf(QMenuBar* bar, int id) {
 
 QList<int> checkedIds(QMenuBar* bar) {
   QList<int> ids;
-  for (int id : {1, 8, 10, 11, 12, 20, 21, 22, 24, 25, 26, 27, 28, 30, 31, 32, 33, 40, 41, 44, 45,
-                 50, 60, 99})
+  for (int id : {1,  8,  10, 11, 12, 20, 21, 22, 24, 25, 26, 27,
+                 28, 30, 31, 32, 33, 40, 41, 44, 45, 50, 60, 99})
     if (QAction* a = actionOf(bar, id); a && a->isChecked()) ids << id;
   return ids;
 }
@@ -68,6 +68,7 @@ class MainWindowTest : public QObject {
   void clientAreaAndClockLabel();
   void freshPuzzleMadeWhileTheWindowStaysLive();
   void freshPuzzleDroppedByTheNextCommand();
+  void aMenuOpenedWhileThePuzzleIsMadeClosesAsTheGameStarts();
 
  private:
   QTemporaryDir* dir_ = nullptr;
@@ -251,6 +252,31 @@ void MainWindowTest::freshPuzzleDroppedByTheNextCommand() {
   window_->game().menuEvent(8);
   QVERIFY(window_->game().generating());
   // cleanup() deletes the window now, with the job still running.
+}
+
+// The player opens "Optionen" while the puzzle is being made: the game starts without the menu
+// over it, and its keys reach the game (P pauses).
+void MainWindowTest::aMenuOpenedWhileThePuzzleIsMadeClosesAsTheGameStarts() {
+  QMenuBar* bar = window_->menuBar();
+  actionOf(bar, 28)->trigger();
+  actionOf(bar, 33)->trigger();
+  QTRY_COMPARE(window_->game().state().options.level, 3);
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_));
+  window_->game().menuEvent(8);
+  QVERIFY(window_->game().generating());
+  QMenu* options = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == QStringLiteral("&Optionen")) options = a->menu();
+  QVERIFY(options);
+  bar->setActiveAction(options->menuAction());
+  QTRY_VERIFY(options->isVisible());
+
+  QTRY_COMPARE(window_->game().mode(), Game::Mode::Playing);
+  QTRY_VERIFY(!options->isVisible());
+  QVERIFY(!QApplication::activePopupWidget());
+  QTest::keyClick(&window_->canvasWidget(), Qt::Key_P);
+  QVERIFY(window_->game().paused());
 }
 
 QTEST_MAIN(MainWindowTest)
