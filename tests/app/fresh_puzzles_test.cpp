@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "logic/check.h"
 #include "logic/solver.h"
@@ -244,6 +245,38 @@ TEST_F(FreshPuzzles, TheCloseButtonDropsThePuzzleBeforeItAsks) {
   EXPECT_EQ(game->mode(), Game::Mode::Idle);
   EXPECT_EQ(countGivens(game->state()), 0);
   EXPECT_FALSE(game->state().clockRunning);
+}
+
+// Each new game with the option on is a puzzle made for it: two in a row are two runs of the
+// generator and deal two puzzles. Switched off again, a new game comes from the level file.
+TEST_F(FreshPuzzles, EachNewGameIsMadeAnewAndOffTheLevelFileDealsAgain) {
+  const GameState filePuzzle = puzzleFrom(solvedField(), 4);
+  writeLevelFile("leicht.trx", {filePuzzle, filePuzzle, filePuzzle, filePuzzle});
+  game->menuEvent(menu::FreshPuzzles);
+  std::vector<CellArray> dealt;
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    game->menuEvent(menu::NewGame);
+    ASSERT_TRUE(game->generating());
+    EXPECT_EQ(platform.runJobs(), 1);
+    ASSERT_EQ(game->mode(), Game::Mode::Playing);
+    const int clues = countGivens(game->state());
+    EXPECT_LE(clues, shippedGrade(0).mostClues);
+    EXPECT_EQ(canvas.lastTextAt(1202, 635), std::to_string(clues) + " ");
+    dealt.push_back(game->state().givens);
+    leaveLoop();
+  }
+  EXPECT_NE(dealt[0], dealt[1]);
+
+  game->menuEvent(menu::FreshPuzzles);
+  ASSERT_FALSE(game->state().options.freshPuzzles);
+  game->menuEvent(menu::NewGame);
+  EXPECT_FALSE(game->generating());
+  EXPECT_TRUE(platform.jobs.empty());
+  ASSERT_EQ(game->mode(), Game::Mode::Playing);
+  EXPECT_TRUE(game->state().clockRunning);
+  EXPECT_EQ(countGivens(game->state()), countGivens(filePuzzle));
+  EXPECT_EQ(canvas.lastTextAt(1202, 635), std::to_string(countGivens(filePuzzle)) + " ");
 }
 
 }  // namespace

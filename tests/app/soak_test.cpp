@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -39,13 +38,24 @@ class Soak : public GameDirectoryTest {
   }
 };
 
-// TESSARIX_SOAK_SEED replays a run; TESSARIX_SOAK_EVENTS shortens it (the sanitized build).
+// The events of a run in each build: as many as it plays well within the test's time limit on a
+// busy two-core machine. The sanitizers make each event several times slower, and so does a
+// build without optimisation. The run always plays all of them, however slow the machine: the
+// time an event takes is measured by bench_soak, not here.
+#if defined(TESSARIX_SANITIZED) || defined(__SANITIZE_ADDRESS__)
+constexpr int64_t eventsOfThisBuild = 20000;
+#elif !defined(__OPTIMIZE__)
+constexpr int64_t eventsOfThisBuild = 50000;
+#else
+constexpr int64_t eventsOfThisBuild = 200000;
+#endif
+
+// TESSARIX_SOAK_SEED replays a run; TESSARIX_SOAK_EVENTS plays another number of events.
 TEST_F(Soak, RandomPlayKeepsEveryInvariant) {
   const auto seed = static_cast<uint32_t>(environmentNumber("TESSARIX_SOAK_SEED", 20261210));
-  const int64_t total = environmentNumber("TESSARIX_SOAK_EVENTS", 200000);
+  const int64_t total = environmentNumber("TESSARIX_SOAK_EVENTS", eventsOfThisBuild);
   std::mt19937 rng(seed);
   RandomPlayer player([&rng](uint32_t n) { return rng() % n; });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(110);
   std::array<int64_t, 3> inMode{};
   int64_t event = 0;
   for (; event < total; ++event) {
@@ -54,7 +64,6 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariant) {
     ASSERT_TRUE(broken.empty()) << "seed " << seed << ", event " << event << " ("
                                 << player.lastEvent() << "): " << broken;
     ++inMode[static_cast<int>(player.game().mode())];
-    if (std::chrono::steady_clock::now() > deadline) break;
   }
   EXPECT_TRUE(player.levelFilesUnchanged());
   const ScriptedPlatform& p = player.platform();
@@ -63,10 +72,9 @@ TEST_F(Soak, RandomPlayKeepsEveryInvariant) {
             << player.fameWrites() << " hall-of-fame writes, " << p.printJobs.size()
             << " print jobs; events in idle / play / own board " << inMode[0] << " / " << inMode[1]
             << " / " << inMode[2] << "\n";
-  // The run reached every mode and the hall of fame, and was not cut short by its deadline.
+  // The run reached every mode and the hall of fame.
   for (int64_t n : inMode) EXPECT_GT(n, 0);
   EXPECT_GT(p.championPrompts.size(), 0u);
-  EXPECT_EQ(event, total) << "the soak ran out of time";
 }
 
 }  // namespace
