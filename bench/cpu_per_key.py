@@ -31,10 +31,12 @@ def xdo(env, *args):
 
 
 def window_of(env, title, pid):
-    for _ in range(100):
+    """The program's top-level window of that title (Qt makes small helper windows too)."""
+    for _ in range(150):
         for w in xdo(env, "search", "--pid", str(pid), "--name", title).split():
-            if "x" in subprocess.run(["xwininfo", "-id", w], env=env, capture_output=True,
-                                     text=True).stdout.split("geometry", 1)[-1][:12]:
+            info = subprocess.run(["xwininfo", "-id", w], env=env, capture_output=True,
+                                  text=True).stdout
+            if "Width:" in info and int(info.split("Width:")[1].split()[0]) > 100:
                 return w
         time.sleep(0.1)
     raise SystemExit(f"no window {title!r}")

@@ -1,6 +1,7 @@
 // The screen as a picture of what it shows: everything the window holds, drawn from the record in
 // one go (at a new scale, say), or only the part of it in one box (what a refresh paints again).
 #include <memory>
+#include <vector>
 
 #include "logic/geometry.h"
 #include "ui/board_drawing.h"
@@ -84,44 +85,53 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
     writeHelpLine(canvas, look.helpLine);
   }
 
-  // Every cell with the look it was last shown with, then the marks drawn over the cells.
+  // The cells to draw: those whose drawing may reach into the region, each copy of a shared
+  // cell (both lie on the same pixels; the marks are kept per copy).
+  std::vector<int> cells;
+  cells.reserve(gridCount * 81);
   for (int g = 1; g <= gridCount; ++g)
     for (int c = 1; c <= 9; ++c)
-      for (int r = 1; r <= 9; ++r) {
-        const int i = cellIndex(g, c, r);
-        if (leadingCopy(i) != i || !near(g, c, r)) continue;
-        const ShownCell& cell = look.cells[static_cast<size_t>(i)];
-        s.options.digitMode = cell.digitMode;
-        s.highlightDigit = cell.tinted ? cell.digit : 0;
-        if (cell.given)
-          drawGivenCell(canvas, s, g, c, r, cell.digit);
-        else
-          drawEntryCell(canvas, s, g, c, r, cell.digit, cell.wrong);
-      }
+      for (int r = 1; r <= 9; ++r)
+        if (near(g, c, r)) cells.push_back(cellIndex(g, c, r));
+
+  // Every cell with the look it was last shown with, then the marks drawn over the cells.
+  for (const int i : cells) {
+    if (leadingCopy(i) != i) continue;
+    const ShownCell& cell = look.cells[static_cast<size_t>(i)];
+    s.options.digitMode = cell.digitMode;
+    s.highlightDigit = cell.tinted ? cell.digit : 0;
+    if (cell.given)
+      drawGivenCell(canvas, s, cellGrid(i), cellCol(i), cellRow(i), cell.digit);
+    else
+      drawEntryCell(canvas, s, cellGrid(i), cellCol(i), cellRow(i), cell.digit, cell.wrong);
+  }
   // What every mark shown since its cell was left there stays, under the marks as they were
-  // shown last. The first pass draws only the cells where a mark has gone since.
+  // shown last. The first pass draws only the cells where a mark has gone since. (A board entry
+  // of 0 tells the marks' drawing to draw that cell's marks.)
   s.options.digitMode = look.marksDigitMode;
   s.marks = look.marksEver;
+  s.board.fill(1);
   bool marksGone = false;
-  for (int g = 1; g <= gridCount; ++g)
-    for (int c = 1; c <= 9; ++c)
-      for (int r = 1; r <= 9; ++r) {
-        const int i = cellIndex(g, c, r);
-        bool gone = false;
-        for (int d = 1; d <= 9; ++d)
-          gone |= look.marksEver[markIndex(g, c, r, d)] != look.marks[markIndex(g, c, r, d)];
-        s.board[i] = look.marksOver[static_cast<size_t>(i)] && gone && near(g, c, r) ? 0 : 1;
-        marksGone |= s.board[i] == 0;
-      }
+  for (const int i : cells) {
+    if (!look.marksOver[static_cast<size_t>(i)]) continue;
+    bool gone = false;
+    for (int d = 1; d <= 9 && !gone; ++d) {
+      const int k = i + 1000 * d;  // the mark of digit d of cell i
+      gone = look.marksEver[k] != look.marks[k];
+    }
+    if (gone) {
+      s.board[i] = 0;
+      marksGone = true;
+    }
+  }
   if (marksGone) drawCandidates(canvas, s);
+  s.board.fill(1);
   bool anyMarks = false;
-  for (int g = 1; g <= gridCount; ++g)
-    for (int c = 1; c <= 9; ++c)
-      for (int r = 1; r <= 9; ++r) {
-        const int i = cellIndex(g, c, r);
-        s.board[i] = look.marksOver[static_cast<size_t>(i)] && near(g, c, r) ? 0 : 1;
-        anyMarks |= s.board[i] == 0;
-      }
+  for (const int i : cells)
+    if (look.marksOver[static_cast<size_t>(i)]) {
+      s.board[i] = 0;
+      anyMarks = true;
+    }
   s.marks = look.marks;
   if (anyMarks || region == nullptr) drawCandidates(canvas, s);
 
