@@ -58,8 +58,12 @@ deb:
 	cp $(DEB_BUILD)/package/$(DEB_FILE) .
 	lintian --info $(DEB_FILE)
 
+# Every test, then each benchmark program once with a narrow filter, so that `make bench`
+# cannot break unseen.
+BENCH_SMOKE := --benchmark_min_time=0.01 --benchmark_filter='Candidates(Fast|Literal)/minimal|ShuffleCycles|CursorKeyOnScreen/scale:1$$|KeptGameWrite/moves:300$$'
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 900 -j$$(nproc)
+	@$(MAKE) --no-print-directory bench BENCH_FLAGS="$(BENCH_SMOKE)"
 
 # Each benchmark program prints its report and keeps it as JSON beside itself (an absolute path:
 # some benchmarks work inside a game directory of their own); the ratios of the literal and fast

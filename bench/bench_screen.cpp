@@ -82,6 +82,29 @@ BENCHMARK(BM_MovesOnScreen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// One arrow key (pressed and released) in a game on the screen canvas: the game's own share of
+// what a key costs the window (the cursor's frame moved, the boxes it left and entered painted
+// again); the window's paint event comes on top (bench/cpu_per_key.py measures the whole).
+void BM_CursorKeyOnScreen(benchmark::State& state) {
+  ScreenCanvas canvas;
+  canvas.setScale(static_cast<double>(state.range(0)));
+  testing::ScriptedPlatform platform;
+  testing::TextMenuBuilder menu;
+  Game game(canvas, platform);
+  canvas.setPictureSource([&game] { game.drawPicture(); });
+  game.startUp(menu);
+  game.menuEvent(8);
+  static constexpr int stream[] = {keys::right, keys::down, keys::left, keys::up};
+  size_t n = 0;
+  for (auto _ : state) {
+    const int key = stream[n++ % 4];
+    game.input().keyPressed(key);
+    game.input().keyReleased(key);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(n));
+}
+BENCHMARK(BM_CursorKeyOnScreen)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tessarix
 
