@@ -4,9 +4,9 @@
 #include <array>
 
 #include "logic/geometry.h"
+#include "ui/field_layout.h"
 #include "ui/frames.h"
 #include "ui/palette.h"
-#include "ui/field_layout.h"
 
 namespace tessarix {
 
@@ -70,12 +70,18 @@ void drawFieldOutline(Canvas& canvas) {
   for (const Segment& s : blackOutline) canvas.line(s.x1, s.y1, s.x2, s.y2);
 }
 
-void drawEmptyField(Canvas& canvas) {
+void drawEmptyField(Canvas& canvas, const CellBox* region) {
   for (const Segment& w : wells) drawFrame3D(canvas, true, 2, w.x1, w.y1, w.x2, w.y2);
   drawFieldOutline(canvas);
   canvas.setLineColor(colorBlack);
   canvas.setFillColor(colorWhite);
-  for (int g = 1; g <= gridCount; ++g) drawGrid(canvas, anchorX[g], anchorY[g]);
+  // A grid's drawing stays within its white box and the 2-pixel lines on its edges.
+  const auto meets = [region](int x, int y) {
+    return region == nullptr || (x - 3 <= region->right && x + 9 * cellWidth + 2 >= region->left &&
+                                 y - 3 <= region->bottom && y + 9 * cellHeight + 2 >= region->top);
+  };
+  for (int g = 1; g <= gridCount; ++g)
+    if (meets(anchorX[g], anchorY[g])) drawGrid(canvas, anchorX[g], anchorY[g]);
   canvas.setLineWidth(2);
   canvas.setLineColor(colorRed);
   for (const auto& [dx, dy] : sharedBoxOffsets)

@@ -6,6 +6,7 @@
 
 #include "logic/game_state.h"
 #include "ui/canvas.h"
+#include "ui/field_layout.h"
 #include "ui/palette.h"
 
 namespace tessarix {
@@ -14,7 +15,9 @@ namespace tessarix {
 // staircase outline (white, then black), the nine empty grids, the red outlines of the twelve
 // shared boxes, line width back to 1. The caller then draws the statistics, level and clock
 // panels.
-void drawEmptyField(Canvas& canvas);
+// With a region, the grids that lie wholly outside it are left out (a part of the screen drawn
+// again under a clip).
+void drawEmptyField(Canvas& canvas, const CellBox* region = nullptr);
 // Only the staircase double line around the field (part of drawEmptyField).
 void drawFieldOutline(Canvas& canvas);
 // One empty grid with its top-left corner at (x, y): white with black cell lines and blue

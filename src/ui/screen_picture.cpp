@@ -53,10 +53,13 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
 
   // The frame of the window and the field with its panels, as the opening screen draws them.
   if (meets(region, bottomStripBox)) drawBottomStrip(canvas);
-  drawEmptyField(canvas);
-  // The state as the screen shows it, for the drawing functions.
-  const auto shown = std::make_unique<GameState>();
+  drawEmptyField(canvas, region);
+  // The state as the screen shows it, for the drawing functions: each sets the fields it reads
+  // before it draws (the same scratch state serves every paint of the thread).
+  thread_local const auto shown = std::make_unique<GameState>();
   GameState& s = *shown;
+  s.options = {};
+  s.highlightDigit = 0;
   if (meets(region, statisticsPanelBox)) {
     s.options.digitMode = look.statisticsDigitMode;
     drawStatisticsPanel(canvas, s);
@@ -106,34 +109,30 @@ void paintScreen(Canvas& canvas, const ScreenLook& look, const CellBox* region) 
       drawEntryCell(canvas, s, cellGrid(i), cellCol(i), cellRow(i), cell.digit, cell.wrong);
   }
   // What every mark shown since its cell was left there stays, under the marks as they were
-  // shown last. The first pass draws only the cells where a mark has gone since. (A board entry
-  // of 0 tells the marks' drawing to draw that cell's marks.)
+  // shown last. The first pass draws only the cells where a mark has gone since.
+  const auto takeMarks = [&](const MarkArray& marks) {
+    for (const int i : cells)
+      for (int d = 1; d <= 9; ++d) s.marks[i + 1000 * d] = marks[i + 1000 * d];  // digit d of i
+  };
   s.options.digitMode = look.marksDigitMode;
-  s.marks = look.marksEver;
-  s.board.fill(1);
-  bool marksGone = false;
+  std::vector<int> marked;
+  marked.reserve(cells.size());
   for (const int i : cells) {
     if (!look.marksOver[static_cast<size_t>(i)]) continue;
     bool gone = false;
-    for (int d = 1; d <= 9 && !gone; ++d) {
-      const int k = i + 1000 * d;  // the mark of digit d of cell i
-      gone = look.marksEver[k] != look.marks[k];
-    }
-    if (gone) {
-      s.board[i] = 0;
-      marksGone = true;
-    }
+    for (int d = 1; d <= 9 && !gone; ++d)
+      gone = look.marksEver[i + 1000 * d] != look.marks[i + 1000 * d];
+    if (gone) marked.push_back(i);
   }
-  if (marksGone) drawCandidates(canvas, s);
-  s.board.fill(1);
-  bool anyMarks = false;
+  if (!marked.empty()) {
+    takeMarks(look.marksEver);
+    drawMarksOf(canvas, s, marked);
+  }
+  marked.clear();
   for (const int i : cells)
-    if (look.marksOver[static_cast<size_t>(i)]) {
-      s.board[i] = 0;
-      anyMarks = true;
-    }
-  s.marks = look.marks;
-  if (anyMarks || region == nullptr) drawCandidates(canvas, s);
+    if (look.marksOver[static_cast<size_t>(i)]) marked.push_back(i);
+  takeMarks(look.marks);
+  if (!marked.empty() || region == nullptr) drawMarksOf(canvas, s, marked);
 
   // The button bar of a game loop, a button held down; erased, the empty strip over it.
   // (A region above the bar leaves it out: a button's frame reaches two pixels above the strip.)
