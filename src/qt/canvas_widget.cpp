@@ -73,9 +73,11 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void CanvasWidget::markForPaint(const QRect& r) {
-  // Only a rectangle wholly within the marked region is repainted anyway (QRegion::contains
-  // would say so of one that merely overlaps it).
-  if (QRegion(r).subtracted(marked_).isEmpty()) return;
+  // A rectangle wholly within one marked rectangle is repainted anyway. (QRegion::contains
+  // says so of one that merely overlaps the region; one that lies across two marked rectangles
+  // is marked again, which costs a repaint of nothing new.)
+  for (const QRect& m : marked_)
+    if (m.contains(r)) return;
   marked_ += r;
   if (marked_.rectCount() <= maxMarkedRects) {
     update(r);

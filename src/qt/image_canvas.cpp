@@ -185,17 +185,25 @@ void ImageCanvas::setTextFont(FontStyle style) {
 }
 
 void ImageCanvas::dirty(const QRect& r) {
-  if (!dirtyListener_) return;
+  // Once the whole clip was reported, whatever is drawn until the clip changes lies within it
+  // (nothing is shown in between: a part of the picture is drawn in one go).
+  if (!dirtyListener_ || clipReported_) return;
   const QRect changed = clip_.isNull() ? r : r.intersected(clip_);
-  if (!changed.isEmpty()) dirtyListener_(device(changed).intersected(image_.rect()));
+  if (changed.isEmpty()) return;
+  dirtyListener_(device(changed).intersected(image_.rect()));
+  clipReported_ = !clip_.isNull() && changed == clip_;
 }
 
 void ImageCanvas::setClip(int x1, int y1, int x2, int y2) {
-  clip_ = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                QPoint(std::max(x1, x2), std::max(y1, y2)));
+  clip_ =
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  clipReported_ = false;
 }
 
-void ImageCanvas::clearClip() { clip_ = QRect(); }
+void ImageCanvas::clearClip() {
+  clip_ = QRect();
+  clipReported_ = false;
+}
 
 void ImageCanvas::fillRect(const QRect& whole, QRgb colour) {
   const QRect r = clip_.isNull() ? whole : whole.intersected(clip_);
@@ -369,8 +377,8 @@ void ImageCanvas::restore(const CapturedPixels& pixels, int x, int y) {
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     for (int row = to.top(); row <= to.bottom(); ++row) {
-      const QRgb* src = reinterpret_cast<const QRgb*>(from.constScanLine(row - at.y())) +
-                        (to.left() - at.x());
+      const QRgb* src =
+          reinterpret_cast<const QRgb*>(from.constScanLine(row - at.y())) + (to.left() - at.x());
       std::copy(src, src + to.width(), reinterpret_cast<QRgb*>(bits + row * stride) + to.left());
     }
   }

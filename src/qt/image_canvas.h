@@ -102,7 +102,8 @@ class ImageCanvas : public Canvas {
   void fillUnfilled() const;
 
   QImage image_;
-  QRect clip_;  // in canvas pixels; none while null
+  QRect clip_;                  // in canvas pixels; none while null
+  bool clipReported_ = false;   // the whole clip was reported dirty since it was set
   int width_ = 0, height_ = 0;  // in canvas pixels
   double scale_ = 1.0;
   int wholeScale_ = 0;  // the scale when it is whole, 0 otherwise
@@ -115,7 +116,8 @@ class ImageCanvas : public Canvas {
   const StyleFont* font_ = nullptr;  // the style's font, looked up on the first text
   std::function<void(const QRect&)> dirtyListener_;
   PixelBlock* block_ = nullptr;
-  mutable bool unfilled_ = false;  // made without the window's colour, not drawn on yet  // the memory of the pixels, when handed on between canvases
+  mutable bool unfilled_ = false;  // made without the window's colour, not drawn on yet  // the
+                                   // memory of the pixels, when handed on between canvases
   // The painter stays open from one text to the next, with the font and pen it last set.
   mutable QPainter painter_;
   const QFont* painterFont_ = nullptr;
