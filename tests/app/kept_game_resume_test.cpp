@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
-#include "app/keys.h"
 #include "app/kept_game_file.h"
+#include "app/keys.h"
 #include "logic/check.h"
 #include "play_fixture.h"
 
@@ -184,6 +184,46 @@ TEST_F(KeepTest, AFinishedGameStartsTheNextRunAtTheOpeningScreen) {
   EXPECT_TRUE(next->platform.messages.empty());
 }
 
+// A kill while the hall of fame is shown, after the name was given: what stands on disk then is
+// all the next run has. The kept game is gone before the first dialog, so the next run starts
+// at the opening screen, and the champion is in the file once.
+TEST_F(KeepTest, AFinishKilledInTheHallOfFameDoesNotComeBack) {
+  platform.now = 1000;
+  startTimedGame();
+  std::vector<int> cells = emptyCells();
+  const int last = cells.back();
+  cells.pop_back();
+  for (int i : cells) enter(i, solutionOf(i));
+  ASSERT_TRUE(keptFileStands());
+  platform.now = 1600;
+  bool keptWhileNaming = true;
+  platform.whileAskingName = [&] { keptWhileNaming = keptFileStands(); };
+  platform.championAnswers = {{true, "Clara"}};
+  // What a kill leaves: the directory as it is while the dialog is open.
+  const std::filesystem::path killed = dir_.string() + "-killed";
+  platform.whileShowingFame = [&] {
+    std::filesystem::copy(dir_, killed, std::filesystem::copy_options::recursive);
+  };
+  enter(last, solutionOf(last));
+  ASSERT_EQ(platform.fameShowings.size(), 1u);
+  EXPECT_FALSE(keptWhileNaming);
+
+  game.reset();
+  std::filesystem::current_path(killed);
+  {
+    NextRun next(5000);
+    EXPECT_EQ(next.game->mode(), Game::Mode::Idle);
+    EXPECT_FALSE(next.game->state().clockRunning);
+    EXPECT_TRUE(next.platform.messages.empty());
+    int entries = 0;
+    for (int rank = 1; rank <= fameLastRank; ++rank)
+      entries += next.game->hallOfFame().fameNames[rank][0] == "Clara";
+    EXPECT_EQ(entries, 1);
+  }
+  std::filesystem::current_path(dir_);
+  std::filesystem::remove_all(killed);
+}
+
 TEST_F(KeepTest, NothingIsWrittenWhenNothingChanged) {
   startPuzzle();
   ASSERT_TRUE(keptFileStands());
@@ -212,8 +252,9 @@ class DamagedKeptGame : public GameDirectoryTest,
 
 TEST_P(DamagedKeptGame, IsSetAsideWithAMessageAndTheGameStartsAsEver) {
   const std::string file = path(keptGameFile);
-  const std::string outside = (std::filesystem::temp_directory_path() /
-                               ("tessarix-outside-" + std::to_string(::getpid()))).string();
+  const std::string outside =
+      (std::filesystem::temp_directory_path() / ("tessarix-outside-" + std::to_string(::getpid())))
+          .string();
   std::string bytes;
   switch (GetParam().damage) {
     case Damage::Empty: break;
@@ -290,16 +331,17 @@ TEST_P(DamagedKeptGame, IsSetAsideWithAMessageAndTheGameStartsAsEver) {
   EXPECT_NE(second.platform.messages[0].find("Spielstand.tessarix.unlesbar-2"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damages, DamagedKeptGame,
-    ::testing::Values(DamageCase{"Empty", Damage::Empty}, DamageCase{"OneByte", Damage::OneByte},
-                      DamageCase{"RandomBytes", Damage::RandomBytes},
-                      DamageCase{"Huge", Damage::Huge},
-                      DamageCase{"Directory", Damage::Directory}, DamageCase{"Fifo", Damage::Fifo},
-                      DamageCase{"LinkOutOfTheDirectory", Damage::LinkOut},
-                      DamageCase{"OlderFormat", Damage::OlderFormat},
-                      DamageCase{"CutInHalf", Damage::Cut}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedKeptGame,
+                         ::testing::Values(DamageCase{"Empty", Damage::Empty},
+                                           DamageCase{"OneByte", Damage::OneByte},
+                                           DamageCase{"RandomBytes", Damage::RandomBytes},
+                                           DamageCase{"Huge", Damage::Huge},
+                                           DamageCase{"Directory", Damage::Directory},
+                                           DamageCase{"Fifo", Damage::Fifo},
+                                           DamageCase{"LinkOutOfTheDirectory", Damage::LinkOut},
+                                           DamageCase{"OlderFormat", Damage::OlderFormat},
+                                           DamageCase{"CutInHalf", Damage::Cut}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Two copies on one directory ----------------------------------------------------------------
 
