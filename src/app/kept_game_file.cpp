@@ -35,7 +35,7 @@ KeptGameFile::Ownership KeptGameFile::takeOwnership() {
   // The lock file is never followed through a link, never waits on a FIFO, and is only ever
   // read (a lock needs no more, and nothing stays open for writing).
   const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  int fd = ::open(lockPath_.c_str(), flags | O_CREAT, 0644);
+  int fd = ::open(lockPath_.c_str(), flags | O_CREAT, 0666);
   if (fd < 0) fd = ::open(lockPath_.c_str(), flags);
   if (fd < 0) return Ownership::Owned;
   struct stat info {};
