@@ -388,11 +388,14 @@ class Game : private EntryListener, private InputTarget {
   std::optional<KeptState> kept_;  // nothing: no file of this copy stands
   int64_t keptPlayedTenths_ = 0;
   bool keepFailureSaid_ = false;
+  // After a failed write: when the next try may come, and the wait that led to it (tenths).
+  std::optional<int64_t> retryAt_;
+  int64_t retryAfter_ = 0;
 
   bool paused_ = false;
   int64_t pausedTenths_ = 0;  // the time played when the pause began
 
-  int cursorCell_ = 0;              // 0: the cursor is hidden
+  int cursorCell_ = 0;                  // 0: the cursor is hidden
   bool hideCursorAfterKeypad_ = false;  // a click into a keypad the cursor opened
 };
 
