@@ -284,9 +284,13 @@ TEST_F(KeepFailure, IsSaidOnceAndTriedAgainAfterAGrowingWait) {
   small.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   auto stamp = std::filesystem::last_write_time(dir_);
-  // The clock ticks on while the message is open.
-  platform.whileShowingMessage = [this] {
+  // The clock ticks on while the message is open (a second message would not tick again).
+  bool inMessage = false;
+  platform.whileShowingMessage = [this, &inMessage] {
+    if (inMessage) return;
+    inMessage = true;
     for (int k = 1; k <= 5; ++k) tickAt(platform.now + 1);
+    inMessage = false;
   };
   const int a = emptyPlainCell(0);
   platform.now = 1100;
