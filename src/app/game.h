@@ -276,7 +276,11 @@ class Game : private EntryListener, private InputTarget {
   // The game in progress into its file when anything a next run needs has changed (always:
   // also when only the time played has); a finished game's file goes (game_keeping.cpp).
   void keepGame(bool always = false);
+  // Keeps the game for the quit; true when a game to keep could not be kept because another
+  // copy keeps its game in the game directory.
+  bool gameLostAtQuit();
   bool gameToKeep() const;
+  // The game in progress as it would be kept, its history apart.
   KeptGame keptGame() const;
   void takeUp(KeptGame kept);
 

@@ -227,7 +227,12 @@ bool Game::confirmQuit() {
   // The game in progress is kept as it stands, its clock with the time played up to now; a
   // last try also while a failed write waits for its next.
   retryAt_.reset();
-  keepGame(true);
+  if (gameLostAtQuit() &&
+      platform_.ask("Das laufende Spiel kann nicht gesichert werden: ein anderes Tessarix hält "
+                    "den Spielstand im selben Spielverzeichnis. Beim Beenden ginge es verloren. "
+                    "Trotzdem beenden?",
+                    {"&JA", "&NEIN"}, 1, MessageIcon::Question) != 0)
+    return false;
   quitting_ = true;
   state_.clockRunning = false;
   followClock();

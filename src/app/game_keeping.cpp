@@ -36,6 +36,7 @@ Game::KeptState Game::keptStateNow() const {
 }
 
 KeptGame Game::keptGame() const {
+  // Without its history, which is written from where it lies (see keepGame).
   KeptGame g;
   g.position = Position::of(state_);
   g.mode = mode_ == Mode::OwnBoard ? KeptGame::Mode::OwnBoard : KeptGame::Mode::Playing;
@@ -44,8 +45,6 @@ KeptGame Game::keptGame() const {
   g.timed = state_.clockRunning && !gameSolved_;
   g.playedTenths = g.timed ? playedTenths() : 0;
   g.paused = paused_;
-  g.steps = history_.steps();
-  g.doneSteps = history_.doneCount();
   return g;
 }
 
@@ -56,6 +55,10 @@ void Game::keepGame(bool always) {
     kept_.reset();
     return;
   }
+  // Another copy keeps its game here: this copy's game is kept once that copy has ended.
+  if (keptFile_->heldElsewhere() &&
+      keptFile_->takeOwnership() == KeptGameFile::Ownership::HeldElsewhere)
+    return;
   // After a failure, not before the wait is over (nothing is lost meanwhile: the next write
   // holds every change since).
   if (retryAt_ && platform_.nowTenths() < *retryAt_) return;
@@ -67,7 +70,7 @@ void Game::keepGame(bool always) {
     if (!(Position::of(state_) == history_.seen())) return;
   }
   const KeptGame g = keptGame();
-  if (!keptFile_->write(encodeKeptGame(g))) {
+  if (!keptFile_->write(encodeKeptGame(g, history_.steps(), history_.doneCount()))) {
     retryAfter_ = retryAt_ ? std::min(retryAfter_ * 2, longestRetryAfter) : firstRetryAfter;
     retryAt_ = platform_.nowTenths() + retryAfter_;
     // Said once, until a write works again; the game goes on. Whatever comes while the
@@ -88,13 +91,23 @@ void Game::keepGame(bool always) {
   keptPlayedTenths_ = g.playedTenths;
 }
 
+bool Game::gameLostAtQuit() {
+  keepGame(true);
+  return keptFile_ && keptFile_->heldElsewhere() && gameToKeep();
+}
+
 void Game::resumeKeptGame() {
   if (keptFile_ || mode_ != Mode::Idle || commandRunning_ || quitting_) return;
+  // The history of every game stays within what a kept game may hold.
+  history_.setLimits(keptHistoryLimits);
   auto file = std::make_unique<KeptGameFile>();
   if (file->takeOwnership() == KeptGameFile::Ownership::HeldElsewhere) {
     platform_.showMessage(
         "Ein anderes Tessarix spielt im selben Spielverzeichnis. Sein laufendes Spiel bleibt "
-        "bei ihm: es wird hier weder fortgesetzt noch gesichert.");
+        "bei ihm und wird hier nicht fortgesetzt; die Spiele hier werden erst gesichert, wenn "
+        "es beendet ist.");
+    // Its game is not read; this copy's own is kept once the other has ended (keepGame).
+    keptFile_ = std::move(file);
     return;
   }
   KeptGameFile::Read read = file->read();

@@ -47,10 +47,11 @@ KeptGameFile::Ownership KeptGameFile::takeOwnership() {
   while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   if (locked != 0) {
-    const bool elsewhere = errno == EWOULDBLOCK;
+    heldElsewhere_ = errno == EWOULDBLOCK;
     ::close(fd);
-    return elsewhere ? Ownership::HeldElsewhere : Ownership::Owned;
+    return heldElsewhere_ ? Ownership::HeldElsewhere : Ownership::Owned;
   }
+  heldElsewhere_ = false;
   lockFd_ = fd;
   return Ownership::Owned;
 }
