@@ -22,8 +22,9 @@ constexpr auto lockRetryEvery = std::chrono::milliseconds(20);
 
 // An advisory lock on a directory, held while the object lives. Every copy of the game takes
 // it around its read and write of the file, so no two changes interleave. It never blocks: it
-// is tried, and tried again until the patience is spent. A directory that cannot be opened is
-// not locked: the change is made as before, by one copy's reading.
+// is tried, and tried again until the patience is spent. A directory that cannot be opened,
+// or a file system that takes no locks, is not locked: the change is made as before, by one
+// copy's reading.
 class DirectoryLock {
  public:
   explicit DirectoryLock(const std::filesystem::path& dir)
@@ -33,10 +34,11 @@ class DirectoryLock {
     for (;;) {
       if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
       if (errno == EINTR) continue;
-      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= giveUp) break;
+      if (errno != EWOULDBLOCK) return;
+      if (std::chrono::steady_clock::now() >= giveUp) break;
       std::this_thread::sleep_for(lockRetryEvery);
     }
-    // Held elsewhere all along (or not to be had at all): no change is made without it.
+    // Held elsewhere all along: no change is made without it.
     busy_ = true;
   }
   ~DirectoryLock() {
