@@ -61,7 +61,8 @@ class Game : private EntryListener, private InputTarget {
   // The game in progress the last run left in the game directory, taken up where it was (in
   // its loop, its clock going on from the time played); from here on this copy keeps the game
   // in progress there after every change. A damaged file is set aside with a message; a file
-  // another copy of the game owns is neither taken up nor written, and that is said once.
+  // another copy of the game owns is neither taken up nor written, and that is said once; this
+  // copy keeps its own game from its first change after that copy has ended.
   void resumeKeptGame();
 
   // --- Commands ----------------------------------------------------------------------------
