@@ -62,9 +62,11 @@ BENCHMARK(BM_MovesKept)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// What the history holds before the moves measured: 10 moves, 3,000 moves, or 1,000 presses
-// of F and C in turn (each of which changes every mark of the field).
-enum class Before { TenMoves, ThreeThousandMoves, ThousandMarkPresses };
+// What the history holds before the moves measured: 10 moves, 3,000 moves, 1,000 presses of F
+// and C in turn (each of which changes every mark of the field), or as many moves as the kept
+// history holds steps, a restart (N) after every 40 of them, so that its oldest steps are
+// being dropped.
+enum class Before { TenMoves, ThreeThousandMoves, ThousandMarkPresses, AtTheLimits };
 
 // One move and its keeping, the whole event on the GUI thread (on a canvas that draws
 // nothing), after a history as `Before` says: a mark toggled in the marks keypad of an empty
@@ -94,6 +96,12 @@ void BM_MoveKeptAfter(benchmark::State& state) {
     case Before::ThousandMarkPresses:
       for (int n = 0; n < 1000; ++n) press(n % 2 == 0 ? 'F' : 'C');
       break;
+    case Before::AtTheLimits:
+      for (size_t n = 1; n <= keptHistoryLimits.steps; ++n) {
+        mover.move();
+        if (n % 40 == 0) press('N');
+      }
+      break;
   }
   if (game.mode() != Game::Mode::Playing) game.menuEvent(8);
   // An empty cell, and the middle of its marks keypad's button d.
@@ -118,6 +126,7 @@ void BM_MoveKeptAfter(benchmark::State& state) {
     in.keyReleased(c);
   }
   state.counters["steps_before"] = static_cast<double>(stepsBefore);
+  state.counters["items"] = static_cast<double>(game.history().itemCount());
   std::error_code ec;
   const auto size = std::filesystem::file_size(keptGameFile, ec);
   state.counters["kept_KiB"] = ec ? 0.0 : static_cast<double>(size) / 1024.0;
@@ -127,6 +136,7 @@ BENCHMARK(BM_MoveKeptAfter)
     ->Arg(static_cast<int>(Before::TenMoves))
     ->Arg(static_cast<int>(Before::ThreeThousandMoves))
     ->Arg(static_cast<int>(Before::ThousandMarkPresses))
+    ->Arg(static_cast<int>(Before::AtTheLimits))
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 

@@ -39,8 +39,9 @@ inline constexpr uint16_t keptGameVersion = 2;
 
 // The most a kept history holds, the same for the writer and the reader: the game keeps its
 // history within them, dropping its oldest steps, and the reader refuses more. A step takes
-// 5 bytes and 4 per item, so a history at its limits is a little over 1.5 MiB.
-inline constexpr PositionHistory::Limits keptHistoryLimits{100'000, 250'000};
+// 5 bytes and 4 per item, so a history at its limits is some 260 KB, written after every move
+// well within a millisecond; a game of 3,000 moves holds some 2,000 steps and 3,000 items.
+inline constexpr PositionHistory::Limits keptHistoryLimits{20'000, 40'000};
 
 std::string encodeKeptGame(const KeptGame& game);
 // The same, with the history's steps given apart from the game (whose own steps are not

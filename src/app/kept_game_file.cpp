@@ -18,8 +18,8 @@ namespace tessarix {
 
 namespace {
 
-// More than the game writes: a kept game with its history at the kept limits is a little over
-// 1.5 MiB; the version before had no limits and wrote up to this.
+// More than the game writes: a kept game with its history at the kept limits is some 260 KB;
+// the version before had no limits and wrote up to this.
 constexpr uint64_t mostBytes = uint64_t{64} << 20;
 
 }  // namespace
