@@ -2,6 +2,7 @@
 // the panels, the counts and the status, the candidates.
 #include "app/game.h"
 
+#include "app/game_directory.h"
 #include "extras/clock_text.h"
 #include "logic/check.h"
 #include "logic/validity.h"
@@ -22,6 +23,8 @@ void Game::startUp(MenuBuilder& menu) {
   state_ = GameState{};
   state_.options.digitMode = true;
   state_.options.symmetryOn = true;
+  // What writes of a run that was killed left behind; a running copy's writes stay.
+  removeLeftoverWrites(".");
   readHallOfFame();
   buildMenu(menu);
   updateMenuChecks(state_, platform_);

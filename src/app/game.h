@@ -61,7 +61,8 @@ class Game : private EntryListener, private InputTarget {
   // The game in progress the last run left in the game directory, taken up where it was (in
   // its loop, its clock going on from the time played); from here on this copy keeps the game
   // in progress there after every change. A damaged file is set aside with a message; a file
-  // another copy of the game owns is neither taken up nor written, and that is said once.
+  // another copy of the game owns is neither taken up nor written, and that is said once; this
+  // copy keeps its own game from its first change after that copy has ended.
   void resumeKeptGame();
 
   // --- Commands ----------------------------------------------------------------------------
@@ -276,7 +277,11 @@ class Game : private EntryListener, private InputTarget {
   // The game in progress into its file when anything a next run needs has changed (always:
   // also when only the time played has); a finished game's file goes (game_keeping.cpp).
   void keepGame(bool always = false);
+  // Keeps the game for the quit; true when a game to keep could not be kept because another
+  // copy keeps its game in the game directory.
+  bool gameLostAtQuit();
   bool gameToKeep() const;
+  // The game in progress as it would be kept, its history apart.
   KeptGame keptGame() const;
   void takeUp(KeptGame kept);
 
@@ -388,11 +393,14 @@ class Game : private EntryListener, private InputTarget {
   std::optional<KeptState> kept_;  // nothing: no file of this copy stands
   int64_t keptPlayedTenths_ = 0;
   bool keepFailureSaid_ = false;
+  // After a failed write: when the next try may come, and the wait that led to it (tenths).
+  std::optional<int64_t> retryAt_;
+  int64_t retryAfter_ = 0;
 
   bool paused_ = false;
   int64_t pausedTenths_ = 0;  // the time played when the pause began
 
-  int cursorCell_ = 0;              // 0: the cursor is hidden
+  int cursorCell_ = 0;                  // 0: the cursor is hidden
   bool hideCursorAfterKeypad_ = false;  // a click into a keypad the cursor opened
 };
 

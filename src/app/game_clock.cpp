@@ -37,6 +37,11 @@ void GameClock::showElapsed(bool onlyNewSecond) {
   show(clockDisplayText(second));
 }
 
+void GameClock::showPlayed(int64_t playedTenths) {
+  shownSecond_ = -1;
+  show(clockDisplayText(playedTenths / tenthsPerSecond));
+}
+
 void GameClock::tickWhile(bool timed) {
   if (timed == ticking_) return;
   ticking_ = timed;
@@ -56,6 +61,12 @@ void Game::updateClock() {
     followClock();
     return;
   }
+  if (paused_) {
+    // A pause begun while a dialog was open: the label holds the time played.
+    clock_.showPlayed(pausedTenths_);
+    followClock();
+    return;
+  }
   if (!gameSolved_) {
     // While the clock runs the label always shows the elapsed time (" 00:00:00" at the start).
     clock_.showElapsed(false);
@@ -68,6 +79,9 @@ void Game::updateClock() {
   clock_.show(finishTime_);
   state_.clockRunning = false;
   followClock();
+  // The game is over before any dialog opens: a run that ends in one (a kill, the session's
+  // end) must not bring the game back a move before its finish, to be won a second time.
+  keepGame();
   enterChampion();
   clock_.show(idleClockText);
 }

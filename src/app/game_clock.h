@@ -28,6 +28,8 @@ class GameClock {
   // The elapsed time on the label (" 00:00:00" at the start); with onlyNewSecond, only when
   // its second has moved on since it was last shown.
   void showElapsed(bool onlyNewSecond);
+  // A time played that stands still (a pause) on the label.
+  void showPlayed(int64_t playedTenths);
 
   // The front end's tick runs exactly while `timed`; asked again, nothing changes.
   void tickWhile(bool timed);

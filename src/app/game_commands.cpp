@@ -7,8 +7,8 @@
 #include "logic/check.h"
 #include "logic/validity.h"
 #include "puzzles/puzzle_file.h"
-#include "ui/help_topics.h"
 #include "ui/help_texts.h"
+#include "ui/help_topics.h"
 
 namespace tessarix {
 
@@ -187,9 +187,7 @@ void Game::shuffleCommand() {
   platform_.setBusyCursor(false);
 }
 
-void Game::restartCommand() {
-  play({MoveKind::Restart});
-}
+void Game::restartCommand() { play({MoveKind::Restart}); }
 
 void Game::clearCommand() {
   play({MoveKind::ClearBoard});
@@ -226,8 +224,15 @@ void Game::solveCommand() {
 bool Game::confirmQuit() {
   const int answer = platform_.ask("Spiel beenden?", {"&JA", "&NEIN"}, 1, MessageIcon::Question);
   if (answer != 0) return false;
-  // The game in progress is kept as it stands, its clock with the time played up to now.
-  keepGame(true);
+  // The game in progress is kept as it stands, its clock with the time played up to now; a
+  // last try also while a failed write waits for its next.
+  retryAt_.reset();
+  if (gameLostAtQuit() &&
+      platform_.ask("Das laufende Spiel kann nicht gesichert werden: ein anderes Tessarix hält "
+                    "den Spielstand im selben Spielverzeichnis. Beim Beenden ginge es verloren. "
+                    "Trotzdem beenden?",
+                    {"&JA", "&NEIN"}, 1, MessageIcon::Question) != 0)
+    return false;
   quitting_ = true;
   state_.clockRunning = false;
   followClock();

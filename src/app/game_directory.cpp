@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <system_error>
 
+#include "app/kept_game_file.h"
+#include "extras/hall_of_fame.h"
 #include "puzzles/file_io.h"
+#include "puzzles/levels.h"
+#include "puzzles/puzzle_file.h"
 
 namespace tessarix {
 
@@ -43,6 +47,15 @@ std::string prepareGameDirectory(const fs::path& dir, const std::vector<ShippedF
     replaceFile(target.string(), std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()));
   }
   return {};
+}
+
+int removeLeftoverWrites(const fs::path& dir) {
+  int removed = 0;
+  for (const char* file : {hallOfFameFile, savedBoardFile, keptGameFile})
+    removed += removeLeftoverTemporaries((dir / file).string());
+  for (const Level& level : levels)
+    removed += removeLeftoverTemporaries((dir / level.fileName).string());
+  return removed;
 }
 
 }  // namespace tessarix

@@ -30,4 +30,9 @@ std::string noGameDirectoryMessage();
 std::string prepareGameDirectory(const std::filesystem::path& dir,
                                  const std::vector<ShippedFile>& shipped);
 
+// Removes what writes killed before their rename left beside the game's own files in dir (see
+// removeLeftoverTemporaries): never a write of a copy of the game that runs. Returns how many
+// went.
+int removeLeftoverWrites(const std::filesystem::path& dir);
+
 }  // namespace tessarix

@@ -15,10 +15,18 @@ void Game::readHallOfFame() {
 }
 
 void Game::enterChampion() {
-  const ChampionResult r =
-      recordChampion(hallOfFame_, state_.options.level, finishTime_, platform_.dateText(),
-                     championName_, platform_, hallOfFameFile, fameFileKept_);
-  if (!r.file.ok) {
+  const std::string date = platform_.dateText();
+  ChampionResult r = recordChampion(hallOfFame_, state_.options.level, finishTime_, date,
+                                    championName_, platform_, hallOfFameFile, fameFileKept_);
+  // Another program holds the file: nothing is lost yet, and the player says when to try again.
+  while (r.file.busy &&
+         platform_.ask(std::string("Die Datei ") + hallOfFameFile +
+                           " ist gerade gesperrt: ein anderes Programm arbeitet im "
+                           "Spielverzeichnis. Der neue Eintrag ist noch nicht gespeichert.",
+                       {"&Nochmal", "&Verwerfen"}, 0, MessageIcon::Warning) == 0)
+    r.file = storeChampion(hallOfFame_, state_.options.level, finishTime_, r.storedName, date,
+                           hallOfFameFile, fameFileKept_);
+  if (!r.file.ok && !r.file.busy) {
     platform_.showMessage(r.file.message);
     // Read again, the file was unreadable or damaged: it is not written over from now on.
     if (r.file.keepFile) fameFileKept_ = true;

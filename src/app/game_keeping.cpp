@@ -3,6 +3,8 @@
 // a kill or a crash lose at most the seconds since the last write of a running clock.
 #include "app/game.h"
 
+#include <algorithm>
+
 #include "logic/check.h"
 #include "ui/help_texts.h"
 
@@ -13,6 +15,11 @@ namespace {
 // A running clock is kept at least this often (tenths), so that a kill costs the player no
 // more than a few seconds of thinking the clock did not count.
 constexpr int64_t clockKeptEvery = 50;
+// After a failed write the next try waits this long (tenths), twice as long after each
+// failure more, up to the longest wait: a full disk is not written full again 20 times a
+// second, and a disk that has room again is found within a minute.
+constexpr int64_t firstRetryAfter = 10;
+constexpr int64_t longestRetryAfter = 640;
 
 }  // namespace
 
@@ -29,6 +36,7 @@ Game::KeptState Game::keptStateNow() const {
 }
 
 KeptGame Game::keptGame() const {
+  // Without its history, which is written from where it lies (see keepGame).
   KeptGame g;
   g.position = Position::of(state_);
   g.mode = mode_ == Mode::OwnBoard ? KeptGame::Mode::OwnBoard : KeptGame::Mode::Playing;
@@ -37,8 +45,6 @@ KeptGame Game::keptGame() const {
   g.timed = state_.clockRunning && !gameSolved_;
   g.playedTenths = g.timed ? playedTenths() : 0;
   g.paused = paused_;
-  g.steps = history_.steps();
-  g.doneSteps = history_.doneCount();
   return g;
 }
 
@@ -49,6 +55,13 @@ void Game::keepGame(bool always) {
     kept_.reset();
     return;
   }
+  // Another copy keeps its game here: this copy's game is kept once that copy has ended.
+  if (keptFile_->heldElsewhere() &&
+      keptFile_->takeOwnership() == KeptGameFile::Ownership::HeldElsewhere)
+    return;
+  // After a failure, not before the wait is over (nothing is lost meanwhile: the next write
+  // holds every change since).
+  if (retryAt_ && platform_.nowTenths() < *retryAt_) return;
   const KeptState now = keptStateNow();
   if (!always && kept_ == now) {
     // Nothing new but the time: a running clock is kept every few seconds, between two
@@ -57,27 +70,44 @@ void Game::keepGame(bool always) {
     if (!(Position::of(state_) == history_.seen())) return;
   }
   const KeptGame g = keptGame();
-  if (!keptFile_->write(encodeKeptGame(g))) {
-    // Said once, until a write works again; the game goes on.
-    if (!keepFailureSaid_)
+  if (!keptFile_->write(encodeKeptGame(g, history_.steps(), history_.doneCount()))) {
+    retryAfter_ = retryAt_ ? std::min(retryAfter_ * 2, longestRetryAfter) : firstRetryAfter;
+    retryAt_ = platform_.nowTenths() + retryAfter_;
+    // Said once, until a write works again; the game goes on. Whatever comes while the
+    // message is open (the clock's tick) finds it said and the wait set.
+    if (!keepFailureSaid_) {
+      keepFailureSaid_ = true;
       platform_.showMessage("Der Spielstand " + keptFile_->path() +
                             " kann nicht gesichert werden. Das Spiel geht weiter, doch ohne "
-                            "Spielstand ginge es beim nächsten Start verloren.");
-    keepFailureSaid_ = true;
+                            "Spielstand ginge es beim nächsten Start verloren; es wird später "
+                            "wieder versucht.");
+    }
     return;
   }
+  // A write that works after failures goes on without a word.
+  retryAt_.reset();
   keepFailureSaid_ = false;
   kept_ = now;
   keptPlayedTenths_ = g.playedTenths;
 }
 
+bool Game::gameLostAtQuit() {
+  keepGame(true);
+  return keptFile_ && keptFile_->heldElsewhere() && gameToKeep();
+}
+
 void Game::resumeKeptGame() {
   if (keptFile_ || mode_ != Mode::Idle || commandRunning_ || quitting_) return;
+  // The history of every game stays within what a kept game may hold.
+  history_.setLimits(keptHistoryLimits);
   auto file = std::make_unique<KeptGameFile>();
   if (file->takeOwnership() == KeptGameFile::Ownership::HeldElsewhere) {
     platform_.showMessage(
         "Ein anderes Tessarix spielt im selben Spielverzeichnis. Sein laufendes Spiel bleibt "
-        "bei ihm: es wird hier weder fortgesetzt noch gesichert.");
+        "bei ihm und wird hier nicht fortgesetzt; die Spiele hier werden erst gesichert, wenn "
+        "es beendet ist.");
+    // Its game is not read; this copy's own is kept once the other has ended (keepGame).
+    keptFile_ = std::move(file);
     return;
   }
   KeptGameFile::Read read = file->read();

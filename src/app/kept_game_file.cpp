@@ -18,7 +18,8 @@ namespace tessarix {
 
 namespace {
 
-// More than any real game writes (a long game with its history is some hundred kilobytes).
+// More than the game writes: a kept game with its history at the kept limits is some 260 KB;
+// the version before had no limits and wrote up to this.
 constexpr uint64_t mostBytes = uint64_t{64} << 20;
 
 }  // namespace
@@ -35,7 +36,7 @@ KeptGameFile::Ownership KeptGameFile::takeOwnership() {
   // The lock file is never followed through a link, never waits on a FIFO, and is only ever
   // read (a lock needs no more, and nothing stays open for writing).
   const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-  int fd = ::open(lockPath_.c_str(), flags | O_CREAT, 0644);
+  int fd = ::open(lockPath_.c_str(), flags | O_CREAT, 0666);
   if (fd < 0) fd = ::open(lockPath_.c_str(), flags);
   if (fd < 0) return Ownership::Owned;
   struct stat info {};
@@ -47,10 +48,11 @@ KeptGameFile::Ownership KeptGameFile::takeOwnership() {
   while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
   if (locked != 0) {
-    const bool elsewhere = errno == EWOULDBLOCK;
+    heldElsewhere_ = errno == EWOULDBLOCK;
     ::close(fd);
-    return elsewhere ? Ownership::HeldElsewhere : Ownership::Owned;
+    return heldElsewhere_ ? Ownership::HeldElsewhere : Ownership::Owned;
   }
+  heldElsewhere_ = false;
   lockFd_ = fd;
   return Ownership::Owned;
 }

@@ -18,8 +18,8 @@ inline constexpr const char* keptGameLockFile = ".Spielstand.tessarix.lock";
 class KeptGameFile {
  public:
   enum class Ownership {
-    Owned,        // this copy keeps the game
-    HeldElsewhere // another copy on the same directory holds the lock
+    Owned,         // this copy keeps the game
+    HeldElsewhere  // another copy on the same directory holds the lock
   };
 
   // Nothing is opened yet; paths are taken as given (bare names in the game directory).
@@ -30,8 +30,11 @@ class KeptGameFile {
 
   // Takes the lock beside the file without waiting; held until this object goes. A lock that
   // cannot be made at all (a directory nobody may write, a link in its place) does not stop
-  // this copy: there is then no way to tell, and the writes say what fails.
+  // this copy: there is then no way to tell, and the writes say what fails. Asked again after
+  // HeldElsewhere, it tries again: the other copy may have ended since.
   Ownership takeOwnership();
+  // The last try found the lock held by another copy.
+  bool heldElsewhere() const { return heldElsewhere_; }
 
   struct Read {
     enum class Status { None, Game, Damaged } status = Status::None;
@@ -57,6 +60,7 @@ class KeptGameFile {
  private:
   std::string path_, lockPath_;
   int lockFd_ = -1;
+  bool heldElsewhere_ = false;
 };
 
 }  // namespace tessarix

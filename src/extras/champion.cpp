@@ -15,12 +15,26 @@ std::optional<std::string> nameAsStored(const std::string& typed) {
   return name;
 }
 
+FameFileResult storeChampion(HallOfFame& h, int level, const std::string& finishTime,
+                             const std::string& storedName, const std::string& date,
+                             const std::string& path, bool keepFile) {
+  // The entry goes into the file as it is now: another copy of the game may have entered its
+  // champions meanwhile, and the time is ranked among them.
+  return changeHallOfFame(
+      h, path,
+      [&](HallOfFame& now) {
+        const int rank = championRank(now, level, finishTime);
+        if (rank > 0) insertChampion(now, level, rank, storedName, date, finishTime);
+      },
+      keepFile);
+}
+
 ChampionResult recordChampion(HallOfFame& h, int level, const std::string& finishTime,
                               const std::string& date, std::string& championName,
                               ChampionPrompt& prompt, const std::string& path, bool keepFile) {
   ChampionResult result;
   result.rank = championRank(h, level, finishTime);
-  std::string stored;
+  std::string& stored = result.storedName;
   if (result.rank > 0) {
     const ChampionPrompt::Answer answer = prompt.askChampionName(championName);
     if (answer.accepted) {
@@ -31,15 +45,7 @@ ChampionResult recordChampion(HallOfFame& h, int level, const std::string& finis
     }
   }
   if (result.nameAccepted) {
-    // The entry goes into the file as it is now: another copy of the game may have entered
-    // its champions meanwhile, and the time is ranked among them.
-    result.file = changeHallOfFame(
-        h, path,
-        [&](HallOfFame& now) {
-          const int rank = championRank(now, level, finishTime);
-          if (rank > 0) insertChampion(now, level, rank, stored, date, finishTime);
-        },
-        keepFile);
+    result.file = storeChampion(h, level, finishTime, stored, date, path, keepFile);
   } else if (!keepFile) {
     // A cancelled name makes no entry at all; the tables end equal to the file. A kept file
     // is not read again: it would only empty the tables.

@@ -31,6 +31,7 @@ struct ChampionResult {
   int rank = 0;               // the rank the time qualified for, 0 for none
   bool nameAccepted = false;  // the entry was made and the file written
   FameFileResult file;        // the outcome of the save or of the reload (or: file kept)
+  std::string storedName;     // the accepted name as the file keeps it
 };
 
 // Places finishTime in the level's ten best: at the first rank it sorts strictly before,
@@ -45,6 +46,13 @@ struct ChampionResult {
 // the file is neither written nor read: an accepted entry stays in the tables for the run and
 // the result says that the file was left as it was; otherwise the tables stay as they were.
 // The caller shows the hall of fame afterwards in every case.
+// The accepted entry into the file as it is now (the part of recordChampion after the name):
+// the time ranked anew among what the file holds. Tried again by the caller when the file was
+// busy (FameFileResult::busy), which leaves tables and file as they were.
+FameFileResult storeChampion(HallOfFame& h, int level, const std::string& finishTime,
+                             const std::string& storedName, const std::string& date,
+                             const std::string& path, bool keepFile);
+
 ChampionResult recordChampion(HallOfFame& h, int level, const std::string& finishTime,
                               const std::string& date, std::string& championName,
                               ChampionPrompt& prompt, const std::string& path,

@@ -33,6 +33,9 @@ struct FameFileResult {
   std::string message;  // when not ok: what went wrong, naming the file
   // The file was found unreadable or damaged when read again: it is not written this run.
   bool keepFile = false;
+  // Another program held the lock on the game directory for longer than a change waits:
+  // nothing was read, written or changed, and the change may be tried again.
+  bool busy = false;
 };
 
 // Every entry of ranks 1..10 empty: no name, no date, the time "9". Rank 0 is left alone.

@@ -6,22 +6,40 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace tessarix {
 
 namespace {
 
+// How long a change waits for the lock of another program, and how often it looks again. The
+// game's own copies hold it for a read and a write of a few kilobytes; a second is far more
+// than they need and still short enough for a window that does not answer meanwhile.
+constexpr auto lockPatience = std::chrono::milliseconds(1000);
+constexpr auto lockRetryEvery = std::chrono::milliseconds(20);
+
 // An advisory lock on a directory, held while the object lives. Every copy of the game takes
-// it around its read and write of the file, so no two changes interleave. A directory that
-// cannot be opened is not locked: the change is made as before, by one copy's reading.
+// it around its read and write of the file, so no two changes interleave. It never blocks: it
+// is tried, and tried again until the patience is spent. A directory that cannot be opened,
+// or a file system that takes no locks, is not locked: the change is made as before, by one
+// copy's reading.
 class DirectoryLock {
  public:
   explicit DirectoryLock(const std::filesystem::path& dir)
       : fd_(open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ < 0) return;
-    while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    const auto giveUp = std::chrono::steady_clock::now() + lockPatience;
+    for (;;) {
+      if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno == EINTR) continue;
+      if (errno != EWOULDBLOCK) return;
+      if (std::chrono::steady_clock::now() >= giveUp) break;
+      std::this_thread::sleep_for(lockRetryEvery);
     }
+    // Held elsewhere all along: no change is made without it.
+    busy_ = true;
   }
   ~DirectoryLock() {
     if (fd_ >= 0) close(fd_);  // closing the descriptor lets the lock go
@@ -29,8 +47,11 @@ class DirectoryLock {
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
 
+  bool busy() const { return busy_; }
+
  private:
   int fd_;
+  bool busy_ = false;
 };
 
 }  // namespace
@@ -42,6 +63,15 @@ FameFileResult changeHallOfFame(HallOfFame& h, const std::string& path,
     return storeHallOfFame(h, path, true);
   }
   const DirectoryLock lock(std::filesystem::path(path).parent_path());
+  if (lock.busy()) {
+    FameFileResult busy;
+    busy.ok = false;
+    busy.busy = true;
+    busy.message = "Die Datei " + path +
+                   " ist gerade gesperrt: ein anderes Programm arbeitet im Spielverzeichnis. "
+                   "Es wurde nichts geändert; bitte später noch einmal versuchen.";
+    return busy;
+  }
   HallOfFame now = h;  // rank 0 is the tables' own
   FameFileResult read = loadHallOfFame(now, path);
   if (!read.ok) {

@@ -1,9 +1,11 @@
 // The undo history of a game. A step is what one handled event changed in the position: the
-// clues, the entries, the solution and the pencil marks of any number of cells, kept as the
-// bytes that changed, each before and after (an entry costs a few bytes, a restart of a full
-// field a few kilobytes). The history compares the position with the one it saw last, so a
-// step is taken in one place, whatever made the change. Undo writes a step's old bytes back,
-// redo its new ones; a new step drops the undone ones ahead.
+// clues, the entries and the solution of any number of cells, kept as the bytes that changed,
+// each before and after, and the pencil marks that changed, kept as runs of marks that were
+// turned over (an entry costs a few bytes, F or C on the whole field one run, a restart of a
+// full field a few kilobytes). The history compares the position with the one it saw last, so
+// a step is taken in one place, whatever made the change. Undo writes a step's old bytes back
+// and turns its marks back, redo the other way; a new step drops the undone ones ahead. A
+// history kept within limits drops its oldest steps when it grows over them.
 #pragma once
 
 #include <cstddef>
@@ -36,11 +38,32 @@ class PositionHistory {
     uint8_t before, after;
     friend bool operator==(const Change&, const Change&) = default;
   };
+  // Marks start .. start + count - 1 (indices of the mark array), each turned over: a mark is
+  // 0 or 1, so what it was before and after is one fact.
+  struct MarkRun {
+    uint16_t start;
+    uint16_t count;
+    friend bool operator==(const MarkRun&, const MarkRun&) = default;
+  };
   struct Step {
-    std::vector<Change> changes;
+    std::vector<Change> changes;  // of the board, the clues and the solution
+    std::vector<MarkRun> markRuns;
     bool notSolvableBefore = false, notSolvableAfter = false;
     friend bool operator==(const Step&, const Step&) = default;
   };
+  // How much a history may hold: steps, and items (the changes and mark runs of all its steps
+  // together; a kept step takes a few bytes per item).
+  struct Limits {
+    size_t steps = SIZE_MAX;
+    size_t items = SIZE_MAX;
+  };
+  static size_t itemsOf(const Step& step) { return step.changes.size() + step.markRuns.size(); }
+
+  // From now on the history keeps within limits, its oldest steps dropped to make room.
+  void setLimits(Limits limits);
+  const Limits& limits() const { return limits_; }
+  // The items the steps hold (itemsOf, summed).
+  size_t itemCount() const { return items_; }
 
   // A new history that begins at the position as it stands.
   void restart(const GameState& s);
@@ -70,7 +93,8 @@ class PositionHistory {
   void restore(std::vector<Step> steps, size_t done, const GameState& s);
   // Whether steps, done up to `done`, lead to the position `now`: walking back through the
   // done steps and forth through all of them, every byte a step changes holds what the step
-  // says it held. Steps that do not fit would write nonsense on undo.
+  // says it held, and every mark it turns lies in the mark array. Steps that do not fit would
+  // write nonsense on undo.
   static bool fits(const Position& now, const std::vector<Step>& steps, size_t done);
 
   // Counts every change of the history or of the position it last saw: a keeper of the game
@@ -79,10 +103,14 @@ class PositionHistory {
 
  private:
   std::vector<int> apply(const Step& step, bool forward, GameState& s);
+  // Back within the limits: undone steps go first, from the newest, then the oldest done ones.
+  void keepWithinLimits();
 
   Position seen_;
   std::vector<Step> steps_;
   size_t done_ = 0;  // steps_[0, done_) are done, the rest undone
+  size_t items_ = 0;
+  Limits limits_;
   uint64_t revision_ = 0;
 };
 

@@ -1,10 +1,17 @@
 // Reading a file whole or in part, and replacing a file safely.
 #include "puzzles/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
 #include <cerrno>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string_view>
 
 namespace tessarix {
 
@@ -94,27 +101,75 @@ FileRead readFilePrefix(const std::string& path, uint64_t maxBytes) {
 
 void (*beforeReplaceForTests)() = nullptr;
 
+namespace {
+
+// The temporary file of a write: "." + the file's name + "." + six letters or digits.
+constexpr size_t temporaryTagLength = 6;
+constexpr std::string_view temporaryTagCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A leftover younger than this is never removed: between creating its file and locking it a
+// writer holds no lock yet, and a writer of an older make takes none at all.
+constexpr auto leftoverAge = std::chrono::seconds(10);
+
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+  if (name.size() != base.size() + 2 + temporaryTagLength || name[0] != '.' ||
+      name.compare(1, base.size(), base) != 0 || name[base.size() + 1] != '.')
+    return false;
+  for (size_t k = base.size() + 2; k < name.size(); ++k)
+    if (temporaryTagCharacters.find(name[k]) == std::string_view::npos) return false;
+  return true;
+}
+
+// Creates the temporary file beside path, new and exclusive (a link planted under the name is
+// never followed), under a fresh name, and locks it: the lock tells removeLeftoverTemporaries
+// of another copy that this write is alive. `mode` is asked for, the umask taking its part.
+int createTemporary(const std::string& path, mode_t mode, std::string& name) {
+  std::random_device random;
+  std::uniform_int_distribution<size_t> pick(0, temporaryTagCharacters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = directoryOf(path) + "/." + baseNameOf(path) + ".";
+    for (size_t k = 0; k < temporaryTagLength; ++k) name += temporaryTagCharacters[pick(random)];
+    const int fd =
+        ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0) {
+      // Nobody else can hold the lock of a file this new; should the file system take no
+      // locks, the write goes on without one.
+      while (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
+      }
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
 WriteStatus writeReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
                            Durability durability) {
   const bool synced = durability == Durability::Synced;
   if (path.empty() || path.back() == '/') return WriteStatus::NotAFile;
-  mode_t mode = 0644;
+  std::optional<mode_t> oldMode;
   struct stat old {};
   // lstat: a symbolic link is judged as the link, never as what it points to.
   if (::lstat(path.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) return WriteStatus::NotAFile;
-    mode = old.st_mode & 0777;
+    oldMode = old.st_mode & 07777;
   } else if (errno != ENOENT) {
     return WriteStatus::Failed;
   }
 
-  // mkostemp creates the file new and exclusive (O_CREAT | O_EXCL), so a link planted under
-  // the temporary name is never followed; the name is fresh each time.
-  std::string temporary = directoryOf(path) + "/." + baseNameOf(path) + ".XXXXXX";
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  // A new file is made as any program makes one, the umask taking away what the player keeps
+  // to himself; a replaced one keeps the permissions it had (only the owner can read it until
+  // then).
+  std::string temporary;
+  Descriptor fd(createTemporary(path, oldMode ? 0600 : 0666, temporary));
   if (fd.get() < 0) return WriteStatus::Failed;
-  bool ok = ::fchmod(fd.get(), mode) == 0 && writeAll(fd.get(), bytes.data(), bytes.size()) &&
-            (!synced || ::fsync(fd.get()) == 0);
+  bool ok = (!oldMode || ::fchmod(fd.get(), *oldMode & 0777) == 0) &&
+            writeAll(fd.get(), bytes.data(), bytes.size()) && (!synced || ::fsync(fd.get()) == 0);
+  // The close lets the lock go; the file was written a moment ago, too new to be taken for a
+  // leftover before the rename.
   ok = fd.close() && ok;
   if (ok && beforeReplaceForTests != nullptr) beforeReplaceForTests();
   // rename replaces the name at path, whatever now stands there, and never writes through it.
@@ -128,6 +183,37 @@ WriteStatus writeReplacing(const std::string& path, const std::vector<uint8_t>& 
   Descriptor directory(::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() >= 0) ::fsync(directory.get());
   return WriteStatus::Written;
+}
+
+int removeLeftoverTemporaries(const std::string& path) {
+  const std::string base = baseNameOf(path), dir = directoryOf(path);
+  DIR* listing = ::opendir(dir.c_str());
+  if (listing == nullptr) return 0;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing))
+    if (isTemporaryOf(entry->d_name, base)) names.push_back(entry->d_name);
+  ::closedir(listing);
+
+  int removed = 0;
+  const auto now = std::chrono::system_clock::now();
+  for (const std::string& name : names) {
+    const std::string full = dir + "/" + name;
+    // Never through a link, never waiting on a FIFO; only regular files are leftovers.
+    Descriptor fd(::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const auto changed = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
+    if (now - changed < leftoverAge) continue;
+    // A write that is alive holds its lock until the file has its final name.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    // The name still leads to the file looked at, not to one made under it since.
+    struct stat now_ {};
+    if (::lstat(full.c_str(), &now_) != 0 || now_.st_dev != info.st_dev ||
+        now_.st_ino != info.st_ino)
+      continue;
+    if (::unlink(full.c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace tessarix

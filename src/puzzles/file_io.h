@@ -36,12 +36,21 @@ enum class WriteStatus {
 enum class Durability { Synced, Ordered };
 
 // Writes bytes to a new temporary file in the directory of path, created exclusively under a
-// fresh name, and renames it over path. Only a regular file (or no file) at path is replaced:
-// anything else, a symbolic link above all, is refused, so nothing is ever written through a
-// link. On failure the old file stays as it was and no temporary file is left behind. The
-// new file takes the old one's permissions (0644 when there was none).
+// fresh name (".NAME.XXXXXX") and locked while it is written, and renames it over path. Only a
+// regular file (or no file) at path is replaced: anything else, a symbolic link above all, is
+// refused, so nothing is ever written through a link. On failure the old file stays as it was
+// and no temporary file is left behind (a killed process leaves its temporary file; see
+// removeLeftoverTemporaries). The new file takes the old one's permissions; a file that was
+// not there is made 0666 less the umask, as any program makes one.
 WriteStatus writeReplacing(const std::string& path, const std::vector<uint8_t>& bytes,
                            Durability durability = Durability::Synced);
+
+// Removes the temporary files that writes of path killed before their rename left beside it:
+// regular files under the temporary name that no live write holds locked and that have not
+// changed for some seconds (so that a write just begun, or one by a copy of the game that
+// takes no lock, is never taken from under its writer). Links and anything else under such a
+// name stay. Returns how many went.
+int removeLeftoverTemporaries(const std::string& path);
 
 // Tests of a crash in mid-save set this: it runs once the temporary file is written and
 // synced, just before the rename. The game never sets it.

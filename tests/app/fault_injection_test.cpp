@@ -10,19 +10,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/kept_game_file.h"
 #include "app_fixture.h"
+#include "extras/hall_of_fame.h"
 #include "logic/check.h"
 #include "play_fixture.h"
-#include "extras/hall_of_fame.h"
 #include "puzzles/file_io.h"
 #include "puzzles/puzzle_file.h"
 #include "support/solved_field.h"
@@ -52,8 +54,8 @@ std::string bytesOf(const std::string& path) {
 }
 
 // The files a save killed before its rename leaves behind: hidden ".<name>.XXXXXX" files next
-// to the game's own. The game leaves them be: another game in the same directory may be
-// writing one of them right now, and none of them is ever read.
+// to the game's own. The next start removes them once they are some seconds old and no live
+// write holds them.
 std::vector<std::string> leftoverTemporaries(const std::filesystem::path& dir,
                                              const std::string& file) {
   std::vector<std::string> found;
@@ -205,8 +207,12 @@ TEST_P(SaveFault, TheOldFileStaysWholeAndThePlayerIsTold) {
   if (c.fault == Fault::ReadOnly && mounted_)
     ::mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT, nullptr);
 
-  // The next start finds the old file as it was: it loads without a word, and the game goes on.
+  // The next start, a minute later, finds the old file as it was: it loads without a word,
+  // and the game goes on; what the killed save left is gone.
   game_.reset();
+  const auto minuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const std::string& name : leftoverTemporaries(dir_, file))
+    std::filesystem::last_write_time(dir_ / name, minuteAgo);
   ScriptedPlatform next;
   RecordingCanvas canvas;
   TextMenuBuilder menu;
@@ -214,7 +220,7 @@ TEST_P(SaveFault, TheOldFileStaysWholeAndThePlayerIsTold) {
   again.startUp(menu);
   again.resumeKeptGame();
   EXPECT_TRUE(next.messages.empty()) << next.messages.front();
-  EXPECT_EQ(leftoverTemporaries(dir_, file).size(), c.fault == Fault::KilledMidSave ? 1u : 0u);
+  EXPECT_TRUE(leftoverTemporaries(dir_, file).empty());
   if (c.target == Target::KeptGame) {
     // The game as it was before the move whose keeping failed (the move itself is lost).
     EXPECT_EQ(again.mode(), Game::Mode::Playing);
@@ -244,6 +250,80 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"KeptGameIntoAReadOnlyDirectory", Fault::ReadOnly, Target::KeptGame},
         FaultCase{"KeptGameKilledBeforeTheRename", Fault::KilledMidSave, Target::KeptGame}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game in progress cannot be kept (the disk full as a timed game runs): said once, even
+// though the clock ticks while the message is open; tried again after a wait that grows, not
+// on every tick; once a write works again, it goes on without a word and keeps every move.
+class KeepFailure : public PlayTest {
+ protected:
+  // The directory changes with every try (its temporary file made and removed); a change
+  // shows after the coarse clock of the file system has moved on.
+  bool triedSince(std::filesystem::file_time_type& stamp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    const auto now = std::filesystem::last_write_time(dir_);
+    const bool tried = now != stamp;
+    stamp = now;
+    return tried;
+  }
+  void tickAt(int64_t now) {
+    platform.now = now;
+    game->clockTick();
+  }
+};
+
+TEST_F(KeepFailure, IsSaidOnceAndTriedAgainAfterAGrowingWait) {
+  game->resumeKeptGame();
+  platform.now = 1000;
+  startTimedGame();
+  ASSERT_TRUE(std::filesystem::exists(path(keptGameFile)));
+
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  auto stamp = std::filesystem::last_write_time(dir_);
+  // The clock ticks on while the message is open (a second message would not tick again).
+  bool inMessage = false;
+  platform.whileShowingMessage = [this, &inMessage] {
+    if (inMessage) return;
+    inMessage = true;
+    for (int k = 1; k <= 5; ++k) tickAt(platform.now + 1);
+    inMessage = false;
+  };
+  const int a = emptyPlainCell(0);
+  platform.now = 1100;
+  enter(a, solutionOf(a));
+  platform.whileShowingMessage = nullptr;
+  std::vector<bool> tries;
+  tries.push_back(triedSince(stamp));
+  // From the failure at 1100: a second later, then two seconds after that.
+  for (const int64_t at : {1105, 1109, 1111, 1125, 1129, 1132}) {
+    tickAt(at);
+    tries.push_back(triedSince(stamp));
+  }
+  typeKey('F');  // a move within the wait is kept with the next try
+  tries.push_back(triedSince(stamp));
+  tickAt(1172);
+  tries.push_back(triedSince(stamp));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(tries, (std::vector<bool>{true, false, false, true, false, false, true, false, true}));
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find(keptGameFile), std::string::npos) << platform.messages[0];
+
+  // Room again: the next try, after four seconds more at most, works and says nothing.
+  tickAt(1172 + 80);
+  EXPECT_TRUE(triedSince(stamp));
+  EXPECT_EQ(platform.messages.size(), 1u);
+  std::string why;
+  const std::optional<KeptGame> kept = decodeKeptGame(bytesOf(path(keptGameFile)), why);
+  ASSERT_TRUE(kept) << why;
+  EXPECT_TRUE(kept->position == Position::of(game->state()));
+  EXPECT_EQ(kept->position.board[a], solutionOf(a));
+}
 
 // A new champion: the time of a solved timed game on Leicht, accepted in the name dialog, is
 // saved at once. The write fails as the last cell is entered.
@@ -301,15 +381,30 @@ TEST_P(NewChampionFault, TheOldFileStaysWholeAndThePlayerIsTold) {
   }
   EXPECT_EQ(bytesOf(path(hallOfFameFile)), old);
 
-  ScriptedPlatform next;
-  RecordingCanvas nextCanvas;
-  TextMenuBuilder nextMenu;
-  Game again(nextCanvas, next);
-  again.startUp(nextMenu);
-  EXPECT_TRUE(next.messages.empty()) << next.messages.front();
+  // Started again at once: a leftover of a few seconds is not yet taken for one.
+  const size_t leftovers = fault == Fault::KilledMidSave ? 1u : 0u;
+  {
+    ScriptedPlatform next;
+    RecordingCanvas nextCanvas;
+    TextMenuBuilder nextMenu;
+    Game again(nextCanvas, next);
+    again.startUp(nextMenu);
+    EXPECT_TRUE(next.messages.empty()) << next.messages.front();
+    EXPECT_EQ(again.hallOfFame().fameNames[1][0], "Anna");
+    EXPECT_EQ(leftoverTemporaries(dir_, hallOfFameFile).size(), leftovers);
+  }
+  // A minute later it is.
+  const auto minuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const std::string& name : leftoverTemporaries(dir_, hallOfFameFile))
+    std::filesystem::last_write_time(dir_ / name, minuteAgo);
+  ScriptedPlatform later;
+  RecordingCanvas laterCanvas;
+  TextMenuBuilder laterMenu;
+  Game again(laterCanvas, later);
+  again.startUp(laterMenu);
+  EXPECT_TRUE(later.messages.empty()) << later.messages.front();
   EXPECT_EQ(again.hallOfFame().fameNames[1][0], "Anna");
-  EXPECT_EQ(leftoverTemporaries(dir_, hallOfFameFile).size(),
-            fault == Fault::KilledMidSave ? 1u : 0u);
+  EXPECT_TRUE(leftoverTemporaries(dir_, hallOfFameFile).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, NewChampionFault,

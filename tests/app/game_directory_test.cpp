@@ -1,6 +1,7 @@
 // Where the game keeps its files and how the directory is seeded; where the window opens.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -8,8 +9,10 @@
 #include <iterator>
 
 #include "app/game_directory.h"
+#include "app/kept_game_file.h"
 #include "app/window_placement.h"
 #include "app_fixture.h"
+#include "extras/hall_of_fame.h"
 
 namespace tessarix::testing {
 namespace {
@@ -66,6 +69,33 @@ TEST_F(SeedDirectory, CreatesTheDirectoryAndWritesOnlyMissingFiles) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++entries;
   EXPECT_EQ(entries, 2u);
+}
+
+// Under umask 077 every file the game makes comes out for its owner only: the directory,
+// the seeded level files, the game in progress, its lock and the hall of fame.
+TEST_F(SeedDirectory, NewFilesFollowTheUmask) {
+  const mode_t old = ::umask(077);
+  const std::filesystem::path dir = dir_ / "privat";
+  EXPECT_EQ(prepareGameDirectory(dir, {{"leicht.trx", "L1"}}), "");
+  std::filesystem::current_path(dir);
+  {
+    ScriptedPlatform platform;
+    RecordingCanvas canvas;
+    TextMenuBuilder menu;
+    Game game(canvas, platform);
+    game.startUp(menu);
+    game.resumeKeptGame();
+    platform.fameAnswers = {2, -1};  // a level cleared: the hall of fame written
+    game.menuEvent(menu::ShowHallOfFame);
+    game.menuEvent(menu::OwnBoard);  // a game in progress, kept at once
+  }
+  ::umask(old);
+  std::filesystem::current_path(dir_);
+  for (const char* name : {".", "leicht.trx", keptGameFile, keptGameLockFile, hallOfFameFile}) {
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir / name).c_str(), &info), 0) << name;
+    EXPECT_EQ(info.st_mode & 0777, S_ISDIR(info.st_mode) ? 0700u : 0600u) << name;
+  }
 }
 
 TEST_F(SeedDirectory, NamesWithAPathAreNeverWritten) {

@@ -1,13 +1,19 @@
 // The hall of fame in the game: the dialog shown after every solved timed game and by its
 // menu command, a finish time entered or not, a level cleared and saved, and a file that was
 // damaged or unreadable at start-up left exactly as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "extras/hall_of_fame.h"
@@ -290,6 +296,68 @@ INSTANTIATE_TEST_SUITE_P(
         FinishCase{"UnreadableFileAccepted", FameFile::Unreadable, 1500, "00:02:30.0", accepted,
                    1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The game directory locked as another program locks it, from an open file description of its
+// own. A game that waited for the lock would get it after ten seconds, so that such a test
+// fails rather than hangs.
+struct HeldLock {
+  explicit HeldLock(const std::filesystem::path& dir)
+      : fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+        held(fd >= 0 && ::flock(fd, LOCK_EX) == 0),
+        watchdog([this] {
+          for (int k = 0; k < 100 && !released; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          release();
+        }) {}
+  ~HeldLock() {
+    release();
+    watchdog.join();
+  }
+  void release() {
+    if (!released.exchange(true) && fd >= 0) ::close(fd);
+  }
+  int fd;
+  bool held;
+  std::atomic<bool> released = false;
+  std::thread watchdog;
+};
+
+// The game directory locked by another program (flock DIR sleep 30): clearing a level says so
+// within about a second, naming the file, and changes nothing; a new champion is not lost, the
+// player is asked whether to try again, and the entry goes in once the lock is free.
+TEST_F(FameTest, ALockHeldByAnotherProgramStopsNoWindowAndLosesNoChampion) {
+  startWith(FameFile::Sound);
+  HeldLock lock(dir_);
+  ASSERT_TRUE(lock.held);
+
+  platform.fameAnswers = {2, -1};  // Schwer cleared, then closed
+  game->menuEvent(50);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find(hallOfFameFile), std::string::npos) << platform.messages[0];
+  EXPECT_NE(platform.messages[0].find("gesperrt"), std::string::npos) << platform.messages[0];
+  EXPECT_EQ(fileNow(), fileBefore);
+  ASSERT_EQ(platform.fameShowings.size(), 2u);
+  expectSameTables(platform.fameShowings[1].tables, atStart);
+
+  // The name given while the lock is still held: asked once more in vain, then freed.
+  platform.fameShowings.clear();
+  platform.championAnswers = {accepted};
+  platform.answers = {0, 0};
+  int asked = 0;
+  platform.whileAsking = [&] {
+    if (++asked == 2) lock.release();
+  };
+  solveTimedGame(1500);
+  EXPECT_EQ(asked, 2);
+  for (const auto& q : platform.questions) {
+    EXPECT_NE(q.text.find(hallOfFameFile), std::string::npos) << q.text;
+    EXPECT_EQ(q.buttons, (std::vector<std::string>{"&Nochmal", "&Verwerfen"}));
+  }
+  EXPECT_EQ(fileTables().fameNames[3][0], "Clara");
+  EXPECT_EQ(fileTables().fameNames[4][0], atStart.fameNames[3][0]);
+  ASSERT_EQ(platform.fameShowings.size(), 1u);
+  EXPECT_EQ(platform.fameShowings[0].tables.fameNames[3][0], "Clara");
+}
 
 TEST_F(FameTest, TheNameDialogIsPrefilledWithTheLastAcceptedName) {
   startWith(FameFile::None);

@@ -12,8 +12,9 @@
 #include <random>
 #include <string>
 
-#include "app/keys.h"
+#include "app/crc32.h"
 #include "app/kept_game_file.h"
+#include "app/keys.h"
 #include "logic/check.h"
 #include "play_fixture.h"
 
@@ -184,6 +185,46 @@ TEST_F(KeepTest, AFinishedGameStartsTheNextRunAtTheOpeningScreen) {
   EXPECT_TRUE(next->platform.messages.empty());
 }
 
+// A kill while the hall of fame is shown, after the name was given: what stands on disk then is
+// all the next run has. The kept game is gone before the first dialog, so the next run starts
+// at the opening screen, and the champion is in the file once.
+TEST_F(KeepTest, AFinishKilledInTheHallOfFameDoesNotComeBack) {
+  platform.now = 1000;
+  startTimedGame();
+  std::vector<int> cells = emptyCells();
+  const int last = cells.back();
+  cells.pop_back();
+  for (int i : cells) enter(i, solutionOf(i));
+  ASSERT_TRUE(keptFileStands());
+  platform.now = 1600;
+  bool keptWhileNaming = true;
+  platform.whileAskingName = [&] { keptWhileNaming = keptFileStands(); };
+  platform.championAnswers = {{true, "Clara"}};
+  // What a kill leaves: the directory as it is while the dialog is open.
+  const std::filesystem::path killed = dir_.string() + "-killed";
+  platform.whileShowingFame = [&] {
+    std::filesystem::copy(dir_, killed, std::filesystem::copy_options::recursive);
+  };
+  enter(last, solutionOf(last));
+  ASSERT_EQ(platform.fameShowings.size(), 1u);
+  EXPECT_FALSE(keptWhileNaming);
+
+  game.reset();
+  std::filesystem::current_path(killed);
+  {
+    NextRun next(5000);
+    EXPECT_EQ(next.game->mode(), Game::Mode::Idle);
+    EXPECT_FALSE(next.game->state().clockRunning);
+    EXPECT_TRUE(next.platform.messages.empty());
+    int entries = 0;
+    for (int rank = 1; rank <= fameLastRank; ++rank)
+      entries += next.game->hallOfFame().fameNames[rank][0] == "Clara";
+    EXPECT_EQ(entries, 1);
+  }
+  std::filesystem::current_path(dir_);
+  std::filesystem::remove_all(killed);
+}
+
 TEST_F(KeepTest, NothingIsWrittenWhenNothingChanged) {
   startPuzzle();
   ASSERT_TRUE(keptFileStands());
@@ -200,7 +241,29 @@ TEST_F(KeepTest, NothingIsWrittenWhenNothingChanged) {
 
 // --- What else may stand under the kept game's name -----------------------------------------
 
-enum class Damage { Empty, OneByte, RandomBytes, Huge, Directory, Fifo, LinkOut, OlderFormat, Cut };
+enum class Damage {
+  Empty,
+  OneByte,
+  RandomBytes,
+  Huge,
+  Directory,
+  Fifo,
+  LinkOut,
+  OlderFormat,
+  Cut,
+  SolutionBitFlipped,    // one bit of a solution byte, the sum as it was
+  SolutionNotFromClues,  // a solution byte changed within its range, the sum made right
+};
+
+// A game of the tests' puzzle in the play loop, its solution derived from its clues.
+KeptGame aPuzzleInPlay() {
+  KeptGame g;
+  g.mode = KeptGame::Mode::Playing;
+  GameState s = puzzleFrom(solvedField(), 4);
+  deriveSolution(s);
+  g.position = Position::of(s);
+  return g;
+}
 
 struct DamageCase {
   const char* name;
@@ -212,8 +275,9 @@ class DamagedKeptGame : public GameDirectoryTest,
 
 TEST_P(DamagedKeptGame, IsSetAsideWithAMessageAndTheGameStartsAsEver) {
   const std::string file = path(keptGameFile);
-  const std::string outside = (std::filesystem::temp_directory_path() /
-                               ("tessarix-outside-" + std::to_string(::getpid()))).string();
+  const std::string outside =
+      (std::filesystem::temp_directory_path() / ("tessarix-outside-" + std::to_string(::getpid())))
+          .string();
   std::string bytes;
   switch (GetParam().damage) {
     case Damage::Empty: break;
@@ -228,6 +292,24 @@ TEST_P(DamagedKeptGame, IsSetAsideWithAMessageAndTheGameStartsAsEver) {
       g.mode = KeptGame::Mode::Playing;
       bytes = encodeKeptGame(g);
       bytes[15] = 0;  // the version that came before
+      break;
+    }
+    case Damage::SolutionBitFlipped:
+    case Damage::SolutionNotFromClues: {
+      const KeptGame g = aPuzzleInPlay();
+      bytes = encodeKeptGame(g);
+      int cell = 0;
+      for (int i = 1; i < 1000 && cell == 0; ++i)
+        if (g.position.solution[i] != 0 && g.position.givens[i] == 0) cell = i;
+      const size_t at = 15 + 2 + 16 + 2000 + static_cast<size_t>(cell);
+      if (GetParam().damage == Damage::SolutionBitFlipped) {
+        bytes[at] ^= 1;
+      } else {
+        bytes[at] = static_cast<char>(g.position.solution[cell] % 9 + 1);
+        bytes.resize(bytes.size() - 4);
+        const uint32_t sum = crc32(bytes);
+        for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<char>(sum >> (8 * k) & 0xFF));
+      }
       break;
     }
     case Damage::Cut: {
@@ -294,11 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedKeptGame,
     ::testing::Values(DamageCase{"Empty", Damage::Empty}, DamageCase{"OneByte", Damage::OneByte},
                       DamageCase{"RandomBytes", Damage::RandomBytes},
-                      DamageCase{"Huge", Damage::Huge},
-                      DamageCase{"Directory", Damage::Directory}, DamageCase{"Fifo", Damage::Fifo},
+                      DamageCase{"Huge", Damage::Huge}, DamageCase{"Directory", Damage::Directory},
+                      DamageCase{"Fifo", Damage::Fifo},
                       DamageCase{"LinkOutOfTheDirectory", Damage::LinkOut},
                       DamageCase{"OlderFormat", Damage::OlderFormat},
-                      DamageCase{"CutInHalf", Damage::Cut}),
+                      DamageCase{"CutInHalf", Damage::Cut},
+                      DamageCase{"SolutionBitFlipped", Damage::SolutionBitFlipped},
+                      DamageCase{"SolutionNotFromClues", Damage::SolutionNotFromClues}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Two copies on one directory ----------------------------------------------------------------
@@ -326,6 +410,59 @@ TEST_F(KeepTest, ASecondCopyNeitherTakesUpNorOverwritesTheGameInProgress) {
   NextRun third(6000);
   EXPECT_TRUE(third.platform.messages.empty());
   EXPECT_EQ(third.game->mode(), Game::Mode::Playing);
+}
+
+// A second copy's own game: not kept while the first copy keeps its game; once that copy is
+// gone, kept at the second copy's next change, and taken up by the next start. A copy that
+// cannot keep its game says so when it ends with one.
+// A clue typed into the own-board entry of another run: the cell clicked, the digit typed.
+void typeClue(Game& g, int i, char digit) {
+  const Point p = cellCentre(cellOf(i));
+  g.input().buttonPressed(MouseButton::Left, p.x, p.y);
+  g.input().buttonReleased(MouseButton::Left, p.x, p.y);
+  g.input().keyPressed(digit);
+  g.input().characterTyped(digit);
+  g.input().keyReleased(digit);
+}
+
+TEST_F(KeepTest, ASecondCopyKeepsItsGameOnceTheFirstIsGone) {
+  startTimedGame();
+  const std::string kept = bytesOf(path(keptGameFile));
+
+  auto second = std::make_unique<NextRun>(5000);
+  ASSERT_EQ(second->platform.messages.size(), 1u);
+  Game& g = *second->game;
+  g.menuEvent(menu::OwnBoard);
+  const int a = cellIndex(5, 5, 5), b = cellIndex(5, 1, 1);
+  typeClue(g, a, '7');
+  ASSERT_EQ(g.state().givens[a], 7);
+  EXPECT_EQ(bytesOf(path(keptGameFile)), kept);
+
+  // Quitting while the first copy keeps its game: asked again, since the game would be lost;
+  // "&NEIN" goes on playing, "&JA" ends; the first copy's game is left alone.
+  second->platform.answers = {0, 1, 0, 0};
+  EXPECT_FALSE(g.closeRequested());
+  ASSERT_TRUE(g.closeRequested());
+  const auto& questions = second->platform.questions;
+  ASSERT_EQ(questions.size(), 4u);
+  EXPECT_NE(questions[1].text.find("nicht gesichert"), std::string::npos) << questions[1].text;
+  EXPECT_EQ(questions[1].defaultButton, 1);
+  EXPECT_EQ(bytesOf(path(keptGameFile)), kept);
+
+  // Another second copy; the first copy ends meanwhile; the next clue is kept.
+  second = std::make_unique<NextRun>(6000);
+  Game& h = *second->game;
+  h.menuEvent(menu::OwnBoard);
+  game.reset();
+  typeClue(h, b, '3');
+  ASSERT_EQ(h.state().givens[b], 3);
+  EXPECT_NE(bytesOf(path(keptGameFile)), kept);
+  second.reset();  // killed
+
+  NextRun third(7000);
+  EXPECT_TRUE(third.platform.messages.empty());
+  EXPECT_EQ(third.game->mode(), Game::Mode::OwnBoard);
+  EXPECT_EQ(third.game->state().givens[b], 3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // timed game only.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/keys.h"
 #include "logic/check.h"
 #include "play_fixture.h"
@@ -121,6 +123,36 @@ TEST_F(PlayTest, TheFinishTimeLeavesThePausesOut) {
   enter(last, solutionOf(last));
   ASSERT_TRUE(isSolved(game->state().status));
   EXPECT_EQ(game->finishTime(), "00:00:35.0");
+}
+
+// The window minimised while a dialog of the loop is open (L, S or D), the dialog cancelled:
+// the pause that began meanwhile holds the label at the time played, until P goes on.
+TEST_F(PlayTest, APauseBegunInADialogShowsTheHeldTime) {
+  platform.printOutcome = PrintOutcome::Cancelled;
+  platform.now = 1000;
+  startTimedGame();
+  int64_t played = 120;
+  platform.now += played;
+  for (const int key : {'L', 'S', 'D'}) {
+    SCOPED_TRACE(static_cast<char>(key));
+    platform.whileInDialog = [this] {
+      game->windowHidden();
+      platform.now += 50;  // five seconds more in the dialog, paused
+    };
+    typeKey(key);
+    ASSERT_TRUE(game->paused());
+    EXPECT_FALSE(platform.ticking);
+    char text[16];
+    std::snprintf(text, sizeof text, " 00:00:%02d", static_cast<int>(played / 10));
+    EXPECT_EQ(game->clockText(), text);
+    platform.whileInDialog = nullptr;
+    platform.now += 100;
+    typeKey('P');
+    EXPECT_EQ(game->clockText(), text);
+    platform.now += 20;
+    game->clockTick();
+    played += 20;
+  }
 }
 
 TEST_F(PlayTest, OnlyATimedGamePausesByItselfAndTheOwnBoardNever) {

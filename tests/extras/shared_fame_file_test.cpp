@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -35,7 +36,9 @@ class NamePrompt : public ChampionPrompt {
 struct Copy {
   HallOfFame h;
   std::string path;
-  explicit Copy(std::string file) : path(std::move(file)) { EXPECT_TRUE(loadHallOfFame(h, path).ok); }
+  explicit Copy(std::string file) : path(std::move(file)) {
+    EXPECT_TRUE(loadHallOfFame(h, path).ok);
+  }
   void enter(const std::string& name, int level, const std::string& time) {
     std::string last;
     NamePrompt prompt(name);
@@ -43,8 +46,8 @@ struct Copy {
     EXPECT_TRUE(r.file.ok) << r.file.message;
   }
   void clear(int level) {
-    const FameFileResult r =
-        changeHallOfFame(h, path, [level](HallOfFame& t) { clearHallOfFameLevel(t, level); }, false);
+    const FameFileResult r = changeHallOfFame(
+        h, path, [level](HallOfFame& t) { clearHallOfFameLevel(t, level); }, false);
     EXPECT_TRUE(r.ok) << r.message;
   }
 };
@@ -94,8 +97,8 @@ TEST(SharedFameFile, AChangeWaitsForTheLockOfAnotherCopy) {
   std::atomic<bool> done = false;
   std::thread change([&] {
     changeHallOfFame(
-        h, path, [](HallOfFame& t) { insertChampion(t, 1, 1, "Carla", "11.12.2026", "00:01:00.0"); },
-        false);
+        h, path,
+        [](HallOfFame& t) { insertChampion(t, 1, 1, "Carla", "11.12.2026", "00:01:00.0"); }, false);
     done = true;
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -105,6 +108,52 @@ TEST(SharedFameFile, AChangeWaitsForTheLockOfAnotherCopy) {
   EXPECT_TRUE(done);
   EXPECT_EQ(fileOf(path).fameNames[1][1], "Carla");
 }
+
+// A lock that another program holds on and on, exclusive or shared: a change gives up after
+// about a second, says so naming the file, and changes neither file nor tables; once the lock
+// is free the same change goes through.
+class HeldLock : public ::testing::TestWithParam<int> {};
+
+TEST_P(HeldLock, AChangeGivesUpWithoutAChangeAndWorksLater) {
+  TempDirectory dir;
+  const std::string path = dir.file("Champions.Rhm");
+  Copy a(path);
+  a.enter("Anna", 0, "00:10:00.0");
+  const std::string before = testing::readText(path);
+  const HallOfFame tablesBefore = a.h;
+
+  const int held = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, GetParam()), 0);
+  const auto clear = [&a] {
+    return changeHallOfFame(
+        a.h, a.path, [](HallOfFame& t) { clearHallOfFameLevel(t, 0); }, false);
+  };
+  std::future<FameFileResult> change = std::async(std::launch::async, clear);
+  // A wait without end would still be waiting: the lock is let go only after the look.
+  const bool answered = change.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(answered) << "the change still waits for the lock";
+  close(held);
+  const FameFileResult r = change.get();
+  if (answered) {
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.busy);
+    EXPECT_FALSE(r.keepFile);
+    EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+    EXPECT_EQ(a.h.fameNames, tablesBefore.fameNames);
+    EXPECT_EQ(a.h.fameTimes, tablesBefore.fameTimes);
+    EXPECT_EQ(testing::readText(path), before);
+  }
+
+  const FameFileResult later = clear();
+  EXPECT_TRUE(later.ok) << later.message;
+  EXPECT_FALSE(fameEntryUsed(fileOf(path), 1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HeldLock, ::testing::Values(LOCK_EX, LOCK_SH),
+                         [](const auto& info) {
+                           return std::string(info.param == LOCK_EX ? "Exclusive" : "Shared");
+                         });
 
 // A file damaged since the start is not written over: the change holds for this run only.
 TEST(SharedFameFile, AFileDamagedMeanwhileIsLeftAsItIs) {

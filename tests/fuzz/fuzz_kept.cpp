@@ -1,6 +1,8 @@
-// The kept game's decoding on any bytes. Beyond "no crash": bytes it takes encode back to
-// exactly themselves, and the history they hold walks back to its start and forth to its end
-// over the position they hold without leaving the ranges of the field.
+// The kept game's decoding on any bytes. Beyond "no crash": bytes of today's version that it
+// takes encode back to exactly themselves; what the game would write of any game it takes
+// (its history within the kept limits, the oldest steps dropped) is read back as that game, so
+// that the writer's limits and the reader's agree; and the history walks back to its start and
+// forth to its end over the position without leaving the ranges of the field.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,11 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (why.empty()) __builtin_trap();
     return 0;
   }
-  if (encodeKeptGame(*game) != bytes) __builtin_trap();
+  const bool today = size > 16 && data[15] == (keptGameVersion & 0xFF) && data[16] == 0;
+  if (today && encodeKeptGame(*game) != bytes) __builtin_trap();
+
   GameState s;
   game->position.writeTo(s);
   PositionHistory history;
+  history.setLimits(keptHistoryLimits);
   history.restore(game->steps, game->doneSteps, s);
+  KeptGame written = *game;
+  written.steps = history.steps();
+  written.doneSteps = history.doneCount();
+  std::string whyNot;
+  const std::optional<KeptGame> back = decodeKeptGame(encodeKeptGame(written), whyNot);
+  if (!back || !(*back == written)) __builtin_trap();
+
   while (history.undo(s)) {
   }
   while (history.redo(s)) {

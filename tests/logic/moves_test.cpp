@@ -9,6 +9,7 @@
 #include "logic/moves.h"
 #include "logic/position_history.h"
 #include "logic/solver.h"
+#include "logic/units.h"
 #include "support/solved_field.h"
 
 namespace tessarix::testing {
@@ -134,6 +135,78 @@ TEST(PositionHistory, StepsHoldTheChangedBytesAndGoBackAndForth) {
   EXPECT_LT(oneEntry, 256u);
 }
 
+// F and C change every mark of the field: a step keeps the marks it turned over as runs, so
+// that each press costs a few bytes however many marks it turns; undo and redo give every
+// mark back as it was, the ones set by hand before included.
+TEST(PositionHistory, MarksAreKeptAsRunsOfTurnedMarks) {
+  Fixture f;
+  GameState& s = f.s;
+  PositionHistory history;
+  history.restart(s);
+  applyMove(s, {MoveKind::ToggleMark, f.shared, 2});
+  applyMove(s, {MoveKind::ToggleMark, f.shared, 5});
+  ASSERT_TRUE(history.record(s));
+  const Position marked = Position::of(s);
+  std::vector<Position> positions;
+  for (int n = 0; n < 1000; ++n) {
+    applyMove(s, {n % 2 == 0 ? MoveKind::FillAllMarks : MoveKind::ClearAllMarks});
+    ASSERT_TRUE(history.record(s));
+    // F over the four marks set (two in each copy of the cell): five runs around them; then
+    // one run each.
+    EXPECT_EQ(PositionHistory::itemsOf(history.steps().back()), n == 0 ? 5u : 1u) << n;
+    if (n < 3) positions.push_back(Position::of(s));
+  }
+  EXPECT_EQ(history.itemCount(), 4u + 5u + 999u);
+  EXPECT_LT(history.bytesKept(), size_t{64} << 10);
+  for (int n = 999; n >= 0; --n) ASSERT_TRUE(history.undo(s).has_value());
+  EXPECT_EQ(Position::of(s), marked);
+  for (size_t n = 0; n < positions.size(); ++n) {
+    ASSERT_TRUE(history.redo(s).has_value());
+    EXPECT_EQ(Position::of(s), positions[n]) << n;
+  }
+}
+
+// A history within limits: over them the oldest steps go (undone steps before any done one);
+// what stays still walks back and forth to the right positions.
+TEST(PositionHistory, OverItsLimitsTheOldestStepsGo) {
+  Fixture f;
+  GameState& s = f.s;
+  PositionHistory history;
+  history.setLimits({8, 20});  // an entry into a shared cell: two items
+  history.restart(s);
+  std::vector<int> empty;
+  for (int i : cellUnits().cells)
+    if (s.board[i] == 0 && leadingCopy(i) == i) empty.push_back(i);
+  ASSERT_GE(empty.size(), 30u);
+  std::vector<Position> after;  // the position after move n
+  for (int n = 0; n < 30; ++n) {
+    applyMove(s, {MoveKind::Enter, empty[static_cast<size_t>(n)],
+                  s.solution[empty[static_cast<size_t>(n)]]});
+    ASSERT_TRUE(history.record(s));
+    after.push_back(Position::of(s));
+    EXPECT_LE(history.stepCount(), 8u);
+    EXPECT_LE(history.itemCount(), 20u);
+    EXPECT_TRUE(PositionHistory::fits(Position::of(s), history.steps(), history.doneCount()));
+  }
+  const size_t kept = history.stepCount();
+  ASSERT_GT(kept, 0u);
+  while (history.undo(s)) {
+  }
+  EXPECT_EQ(Position::of(s), after[29 - kept]);
+  while (history.redo(s)) {
+  }
+  EXPECT_EQ(Position::of(s), after[29]);
+
+  // Undone steps go first when the limits shrink; the position stays.
+  history.undo(s);
+  history.undo(s);
+  const Position now = Position::of(s);
+  history.setLimits({kept - 2, 20});
+  EXPECT_EQ(history.stepCount(), kept - 2);
+  EXPECT_FALSE(history.canRedo());
+  EXPECT_EQ(Position::of(s), now);
+  EXPECT_TRUE(PositionHistory::fits(now, history.steps(), history.doneCount()));
+}
 
 // --- Marks that keep themselves -----------------------------------------------------------------
 
@@ -146,7 +219,8 @@ bool sees(int a, int b) {
     for (const int y : {b, mirrorOf(b)}) {
       if (x == 0 || y == 0 || cellGrid(x) != cellGrid(y)) continue;
       if (cellRow(x) == cellRow(y) || cellCol(x) == cellCol(y)) return true;
-      if ((cellRow(x) - 1) / 3 == (cellRow(y) - 1) / 3 && (cellCol(x) - 1) / 3 == (cellCol(y) - 1) / 3)
+      if ((cellRow(x) - 1) / 3 == (cellRow(y) - 1) / 3 &&
+          (cellCol(x) - 1) / 3 == (cellCol(y) - 1) / 3)
         return true;
     }
   return false;
@@ -197,7 +271,7 @@ TEST(TrackedMarks, ClearingCandidatesAndOtherMovesLeaveTheMarks) {
   s.marks.fill(1);
   s.options.trackMarks = true;
   const int cell = cellIndex(5, 5, 5);
-  applyMove(s, {MoveKind::Enter, cell, 0});     // clearing puts nothing back, takes nothing
+  applyMove(s, {MoveKind::Enter, cell, 0});  // clearing puts nothing back, takes nothing
   applyMove(s, {MoveKind::ToggleMark, cell, 5});
   applyMove(s, {MoveKind::ToggleMark, cell, 5});
   EXPECT_TRUE(std::all_of(s.marks.begin() + 1000, s.marks.end(), [](uint8_t m) { return m == 1; }));

@@ -3,12 +3,17 @@
 // a regular file, never block the reader, and are never written through or replaced.
 #include "puzzles/file_io.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -166,18 +171,107 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"LinkToDevice", Thing::LinkToDevice, WriteStatus::NotAFile}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReplaceFile, TheNewFileKeepsTheOldPermissions) {
+// The umask of the process for the lifetime of the object.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : old_(::umask(mask)) {}
+  ~Umask() { ::umask(old_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t old_;
+};
+
+// A new file is made as any program makes one, the umask taking its part; a replaced file
+// keeps the permissions it had, whatever the umask.
+class NewFileUnderUmask : public ::testing::TestWithParam<std::pair<mode_t, mode_t>> {};
+
+TEST_P(NewFileUnderUmask, TheUmaskAppliesAndAReplacedFileKeepsItsPermissions) {
+  const auto [mask, expected] = GetParam();
   TempDirectory dir;
   const std::string target = dir.file("target");
+  const Umask umask(mask);
   ASSERT_TRUE(replaceFile(target, targetBytes));
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644u);
-  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  EXPECT_EQ(info.st_mode & 0777, expected);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   ASSERT_TRUE(replaceFile(target, {'x'}));
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Masks, NewFileUnderUmask,
+                         ::testing::Values(std::pair<mode_t, mode_t>{022, 0644},
+                                           std::pair<mode_t, mode_t>{077, 0600},
+                                           std::pair<mode_t, mode_t>{002, 0664}),
+                         [](const auto& info) {
+                           return "Umask0" + std::to_string(info.param.first >> 3 & 7) +
+                                  std::to_string(info.param.first & 7);
+                         });
+
+// --- Leftovers of a write killed before its rename ----------------------------------------------
+
+// What stands beside "brett.trx" when the game starts again.
+enum class Leftover {
+  OldUnlocked,    // a killed write's temporary file: removed
+  OldLocked,      // a write that is alive (its file locked): stays
+  NewUnlocked,    // just made, its writer not yet locked: stays
+  Link,           // a link under such a name: stays, and what it leads to too
+  OtherFile,      // the temporary file of another file's write: stays
+  NotOurPattern,  // a name that is not one of ours: stays
+};
+
+struct LeftoverCase {
+  const char* name;
+  Leftover leftover;
+  const char* entry;
+  bool removed;
+};
+
+class LeftoverTemporary : public ::testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(LeftoverTemporary, OnlyAKilledWritesOwnFileGoes) {
+  const LeftoverCase& c = GetParam();
+  TempDirectory dir;
+  ASSERT_TRUE(replaceFile(dir.file("brett.trx"), targetBytes));
+  const std::string entry = dir.file(c.entry);
+  const std::string outside = dir.file("outside");
+  if (c.leftover == Leftover::Link) {
+    testing::writeBytes(outside, {'o'});
+    fs::create_symlink(outside, entry);
+  } else {
+    testing::writeBytes(entry, {'t', 'm', 'p'});
+  }
+  if (c.leftover != Leftover::NewUnlocked) {
+    // Written a minute ago (a link keeps the time of its target).
+    const auto minuteAgo = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    fs::last_write_time(c.leftover == Leftover::Link ? outside : entry, minuteAgo);
+  }
+  int held = -1;
+  if (c.leftover == Leftover::OldLocked) {
+    held = ::open(entry.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  }
+
+  EXPECT_EQ(removeLeftoverTemporaries(dir.file("brett.trx")), c.removed ? 1 : 0);
+  EXPECT_EQ(fs::exists(fs::symlink_status(entry)), !c.removed);
+  EXPECT_EQ(testing::readBytes(dir.file("brett.trx")), targetBytes);
+  if (c.leftover == Leftover::Link) EXPECT_EQ(testing::readBytes(outside), Bytes{'o'});
+  if (held >= 0) ::close(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeftoverTemporary,
+    ::testing::Values(
+        LeftoverCase{"OldUnlocked", Leftover::OldUnlocked, ".brett.trx.a1B2c3", true},
+        LeftoverCase{"OldLocked", Leftover::OldLocked, ".brett.trx.a1B2c3", false},
+        LeftoverCase{"NewUnlocked", Leftover::NewUnlocked, ".brett.trx.a1B2c3", false},
+        LeftoverCase{"Link", Leftover::Link, ".brett.trx.a1B2c3", false},
+        LeftoverCase{"OtherFile", Leftover::OtherFile, ".leicht.trx.a1B2c3", false},
+        LeftoverCase{"NotOurPattern", Leftover::NotOurPattern, ".brett.trx.a1B2c", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessarix

@@ -40,6 +40,10 @@ class ScriptedPlatform : public Platform {
   std::function<void()> whileAsking;
   // Runs while the hall of fame is open.
   std::function<void()> whileShowingFame;
+  // Runs while the name dialog is open.
+  std::function<void()> whileAskingName;
+  // Runs while a message is shown.
+  std::function<void()> whileShowingMessage;
   // Runs while the slot dialog or the print dialog is open.
   std::function<void()> whileInDialog;
 
@@ -93,7 +97,10 @@ class ScriptedPlatform : public Platform {
     answers.pop_front();
     return a;
   }
-  void showMessage(const std::string& text) override { messages.push_back(text); }
+  void showMessage(const std::string& text) override {
+    messages.push_back(text);
+    if (whileShowingMessage) whileShowingMessage();
+  }
   int chooseSlot(SlotPurpose purpose, int preselected) override {
     slotRequests.push_back({purpose, preselected});
     if (whileInDialog) whileInDialog();
@@ -144,6 +151,7 @@ class ScriptedPlatform : public Platform {
   bool mouseButtonsDown() override { return buttonsDown; }
   Answer askChampionName(const std::string& name) override {
     championPrompts.push_back(name);
+    if (whileAskingName) whileAskingName();
     Answer a;
     if (!championAnswers.empty()) {
       a = championAnswers.front();
