@@ -7,18 +7,18 @@
 // rows named ready:0 tell it nothing, and their first change meets fresh memory.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "app/game.h"
-#include "bench_play.h"
 #include "app/keys.h"
+#include "bench_play.h"
 #include "logic/geometry.h"
 #include "puzzles/puzzle_file.h"
 #include "qt/screen_canvas.h"
@@ -37,6 +37,18 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A new game on the screen canvas, as the window starts one (the platform scripted).
+struct GameOnScreen {
+  explicit GameOnScreen(ScreenCanvas& canvas) : game(canvas, platform) {
+    canvas.setPictureSource([this] { game.drawPicture(); });
+    game.startUp(menu);
+    game.menuEvent(8);
+  }
+  testing::ScriptedPlatform platform;
+  testing::TextMenuBuilder menu;
+  Game game;
+};
+
 void BM_MovesOnScreen(benchmark::State& state) {
   const double scale = static_cast<double>(state.range(0));
   const bool ready = state.range(1) != 0;
@@ -44,13 +56,8 @@ void BM_MovesOnScreen(benchmark::State& state) {
     ScreenCanvas canvas;
     if (ready) canvas.setLargestScale(scale * 1.25);
     canvas.setScale(scale);
-    testing::ScriptedPlatform platform;
-    testing::TextMenuBuilder menu;
-    Game game(canvas, platform);
-    canvas.setPictureSource([&game] { game.drawPicture(); });
-    game.startUp(menu);
-    game.menuEvent(8);
-    Mover mover(game, 20261211);
+    GameOnScreen on(canvas);
+    Mover mover(on.game, 20261211);
     double played = 0;
     for (int n = 1; n <= movesPlayed; ++n) {
       const Clock::time_point start = Clock::now();
@@ -88,12 +95,8 @@ BENCHMARK(BM_MovesOnScreen)
 void BM_CursorKeyOnScreen(benchmark::State& state) {
   ScreenCanvas canvas;
   canvas.setScale(static_cast<double>(state.range(0)));
-  testing::ScriptedPlatform platform;
-  testing::TextMenuBuilder menu;
-  Game game(canvas, platform);
-  canvas.setPictureSource([&game] { game.drawPicture(); });
-  game.startUp(menu);
-  game.menuEvent(8);
+  GameOnScreen on(canvas);
+  Game& game = on.game;
   static constexpr int stream[] = {keys::right, keys::down, keys::left, keys::up};
   size_t n = 0;
   for (auto _ : state) {

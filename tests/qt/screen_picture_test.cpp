@@ -11,6 +11,7 @@
 #include <random>
 
 #include "qt/image_canvas.h"
+#include "support/image_pixels.h"
 #include "support/random_player.h"
 
 using namespace tessarix;
@@ -53,24 +54,6 @@ class SwitchCanvas : public Canvas {
   FontStyle font_ = FontStyle::Panel;
 };
 
-// Where two images differ: how many pixels, and the rectangle around them.
-QString difference(const QImage& a, const QImage& b) {
-  int count = 0;
-  QRect around;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) {
-        ++count;
-        around |= QRect(x, y, 1, 1);
-      }
-  return QStringLiteral("%1 pixels differ in (%2, %3) to (%4, %5)")
-      .arg(count)
-      .arg(around.left())
-      .arg(around.top())
-      .arg(around.right())
-      .arg(around.bottom());
-}
-
 }  // namespace
 
 class ScreenPictureTest : public QObject {
@@ -88,8 +71,7 @@ class ScreenPictureTest : public QObject {
 
   void theScreenIsThePictureOfTheState_data() {
     QTest::addColumn<uint>("seed");
-    for (uint seed : {1u, 2u, 3u, 4u, 5u})
-      QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    for (uint seed : {1u, 2u, 3u, 4u, 5u}) QTest::newRow(qPrintable(QString::number(seed))) << seed;
   }
 
   void theScreenIsThePictureOfTheState() {

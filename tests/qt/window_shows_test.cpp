@@ -16,6 +16,7 @@
 
 #include "app/keys.h"
 #include "app/menu_table.h"
+#include "support/image_pixels.h"
 #include "support/play_window.h"
 
 using namespace tessarix;
@@ -69,36 +70,6 @@ const std::array<int, 22> playerCommands = {
     menu::FreshPuzzles,   menu::TrackMarks, menu::LevelEasy,  menu::LevelMedium, menu::LevelHard,
     menu::Digits,         menu::Letters,    menu::Letters,    menu::Candidates,  menu::Symmetry,
     menu::ShowHallOfFame, menu::About};
-
-// Two pixels differ by more than `tolerance` in a colour channel.
-bool differ(QRgb a, QRgb b, int tolerance) {
-  return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
-         std::abs(qBlue(a) - qBlue(b)) > tolerance;
-}
-
-// Where two images differ: how many pixels, and the rectangle around them (empty when equal).
-QString difference(const QImage& a, const QImage& b, int tolerance) {
-  if (a.size() != b.size()) return QStringLiteral("the sizes differ");
-  int count = 0;
-  QRect around;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    if (std::equal(pa, pa + a.width(), pb)) continue;
-    for (int x = 0; x < a.width(); ++x)
-      if (differ(pa[x], pb[x], tolerance)) {
-        ++count;
-        around |= QRect(x, y, 1, 1);
-      }
-  }
-  if (count == 0) return {};
-  return QStringLiteral("%1 pixels differ in (%2, %3) to (%4, %5)")
-      .arg(count)
-      .arg(around.left())
-      .arg(around.top())
-      .arg(around.right())
-      .arg(around.bottom());
-}
 
 }  // namespace
 
