@@ -23,7 +23,7 @@ DEB_BUILD ?= build-deb
 DEB_PACKAGES := lintian
 DEB_FILE := tessarix_$(shell sed -n 's/^project.Tessarix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)-1_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 
-.PHONY: all deps configure build run deb test bench sanitize fuzz screenshots clean
+.PHONY: all deps configure build run deb test bench bench-smoke sanitize fuzz screenshots clean
 
 all: build
 
@@ -58,11 +58,14 @@ deb:
 	cp $(DEB_BUILD)/package/$(DEB_FILE) .
 	lintian --info $(DEB_FILE)
 
-# Every test, then each benchmark program once with a narrow filter, so that `make bench`
-# cannot break unseen.
-BENCH_SMOKE := --benchmark_min_time=0.01 --benchmark_filter='Candidates(Fast|Literal)/minimal|ShuffleCycles|CursorKeyOnScreen/scale:1$$|KeptGameWrite/moves:300$$'
+# Every test, then each benchmark program once with a narrow filter (bench-smoke), so that
+# `make bench` cannot break unseen.
+BENCH_SMOKE := --benchmark_min_time=0.01 --benchmark_filter='Candidates(Fast|Literal)/minimal|ShuffleCycles|CursorKeyOnScreen/scale:1|MoveKeptAfter/before:0'
 test: build
 	cd $(BUILD) && ctest --output-on-failure --timeout 900 -j$$(nproc)
+	@$(MAKE) --no-print-directory bench-smoke
+
+bench-smoke: build
 	@$(MAKE) --no-print-directory bench BENCH_FLAGS="$(BENCH_SMOKE)"
 
 # Each benchmark program prints its report and keeps it as JSON beside itself (an absolute path:
