@@ -49,21 +49,26 @@ inline constexpr std::array<SharedPair, 12> sharedPairs = {{
     {8, 0, 6, 9, 6, 0},
 }};
 
+// Calls f(upper, lower) with the cell indices of both copies of every shared cell: the twelve
+// boxes in the order of sharedPairs, each box by column (outer) and row (inner).
+template <class F> constexpr void forEachSharedCell(F&& f) {
+  for (const SharedPair& p : sharedPairs)
+    for (int c = 1; c <= 3; ++c)
+      for (int r = 1; r <= 3; ++r)
+        f(cellIndex(p.upper, c + p.upperCol, r + p.upperRow),
+          cellIndex(p.lower, c + p.lowerCol, r + p.lowerRow));
+}
+
 // The other copy of a shared cell, or 0 for a cell that belongs to one grid only.
 // Indexed by cellIndex; entries with an index 0 in any dimension are 0.
 inline constexpr std::array<int16_t, 1000> mirrorCells = [] {
   std::array<int16_t, 1000> t{};
-  for (const SharedPair& p : sharedPairs)
-    for (int c = 1; c <= 3; ++c)
-      for (int r = 1; r <= 3; ++r) {
-        const int u = cellIndex(p.upper, c + p.upperCol, r + p.upperRow);
-        const int l = cellIndex(p.lower, c + p.lowerCol, r + p.lowerRow);
-        t[static_cast<std::size_t>(u)] = static_cast<int16_t>(l);
-        t[static_cast<std::size_t>(l)] = static_cast<int16_t>(u);
-      }
+  forEachSharedCell([&t](int u, int l) {
+    t[static_cast<std::size_t>(u)] = static_cast<int16_t>(l);
+    t[static_cast<std::size_t>(l)] = static_cast<int16_t>(u);
+  });
   return t;
 }();
-inline const std::array<int16_t, 1000>& mirrorTable() { return mirrorCells; }
 inline int mirrorOf(int index) { return mirrorCells[static_cast<std::size_t>(index)]; }
 // The leading copy of a cell copy: the upper copy (the one in the lower-numbered grid) of a
 // shared cell, the cell itself when it belongs to one grid only. A shared cell is counted and
@@ -71,16 +76,6 @@ inline int mirrorOf(int index) { return mirrorCells[static_cast<std::size_t>(ind
 inline int leadingCopy(int index) {
   const int m = mirrorOf(index);
   return m != 0 && cellGrid(m) < cellGrid(index) ? m : index;
-}
-
-// Calls f(upper, lower) with the cell indices of both copies of every shared cell: the twelve
-// boxes in the order of sharedPairs, each box by column (outer) and row (inner).
-template <class F> void forEachSharedCell(F&& f) {
-  for (const SharedPair& p : sharedPairs)
-    for (int c = 1; c <= 3; ++c)
-      for (int r = 1; r <= 3; ++r)
-        f(cellIndex(p.upper, c + p.upperCol, r + p.upperRow),
-          cellIndex(p.lower, c + p.lowerCol, r + p.lowerRow));
 }
 
 }  // namespace tessarix
